@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and opens it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISAMOL_TESTS=OFF
+cmake --build build/release
+# The window is not built yet: show the description the build wrote.
+exec build/release/tools/dump/dfm_dump

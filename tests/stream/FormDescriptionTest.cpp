@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../stream/Bytes.h"
+#include "DescriptionTree.h"
+#include "form_writer/FormDescription.h"
+#include "resources/Resources.h"
+#include "stream/ValueTag.h"
+
+namespace {
+
+using stream::ValueTag;
+
+struct Figures {
+    int records = 0;
+    int entries = 0;
+    std::map<ValueTag, int> tags;  // top-level values of entries
+    int pictures = 0;
+    std::size_t nodeDataBytes = 0;
+};
+
+void measure(const dump::Record& record, Figures& figures) {
+    ++figures.records;
+    for (const auto& entry : record.entries) {
+        ++figures.entries;
+        ++figures.tags[entry.value.tag];
+        if (entry.name == "Picture.Data") ++figures.pictures;
+        if (entry.name == "Items.NodeData") figures.nodeDataBytes = entry.value.binary.size();
+    }
+    for (const auto& child : record.children) measure(child, figures);
+}
+
+class BuiltDescription : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        content_ = new form_writer::Content(form_writer::loadContent(BRISAMOL_CONTENT_DIR));
+        bytes_ = new std::vector<std::uint8_t>(form_writer::writeFormDescription(*content_));
+    }
+    static void TearDownTestSuite() {
+        delete content_;
+        delete bytes_;
+    }
+    static const form_writer::Content* content_;
+    static const std::vector<std::uint8_t>* bytes_;
+};
+const form_writer::Content* BuiltDescription::content_ = nullptr;
+const std::vector<std::uint8_t>* BuiltDescription::bytes_ = nullptr;
+
+TEST_F(BuiltDescription, StructureFiguresHold) {
+    Figures f;
+    measure(dump::readDescription(*bytes_), f);
+    EXPECT_EQ(f.records, 180);
+    // A picture not yet drawn is not stored: its entry is missing.
+    EXPECT_EQ(f.entries, 1631 - (58 - f.pictures));
+    EXPECT_EQ(f.tags[ValueTag::Int8], 376);
+    EXPECT_EQ(f.tags[ValueTag::Int16], 413);
+    EXPECT_EQ(f.tags[ValueTag::Int32], 0);
+    EXPECT_EQ(f.tags[ValueTag::Ident], 363);
+    EXPECT_EQ(f.tags[ValueTag::False], 65);
+    EXPECT_EQ(f.tags[ValueTag::True], 116);
+    EXPECT_EQ(f.tags[ValueTag::Set], 60);
+    EXPECT_EQ(f.tags[ValueTag::List], 57);
+    EXPECT_EQ(f.nodeDataBytes, 3143u);
+    // One binary value per stored picture, and the tree's node data.
+    EXPECT_EQ(f.tags[ValueTag::Binary], f.pictures + 1);
+}
+
+TEST_F(BuiltDescription, AllPicturesPresentGiveFiftyNineBinaries) {
+    int present = content_->logo ? 1 : 0;
+    for (const auto& picture : content_->pictures) present += picture ? 1 : 0;
+    if (present < 58) GTEST_SKIP() << present << " of 58 pictures are in content/ so far";
+    Figures f;
+    measure(dump::readDescription(*bytes_), f);
+    EXPECT_EQ(f.tags[ValueTag::Binary], 59);
+}
+
+TEST_F(BuiltDescription, EndsWithTheMenuAsStored) {
+    // The menu's records are the last of the description, byte for byte.
+    const auto expected = concat({{0x09}, ascii("TMainMenu"), {0x09}, ascii("MainMenu1"), {0x04}, ascii("Left"),
+                                  {0x03, 0xB0, 0x00, 0x03}, ascii("Top"), {0x02, 0x68, 0x00, 0x09},
+                                  ascii("TMenuItem"), {0x02}, ascii("N1"), {0x07}, ascii("Caption"),
+                                  {0x12, 0x04, 0, 0, 0, 0x24, 0x04, 0x30, 0x04, 0x39, 0x04, 0x3B, 0x04, 0x00, 0x09},
+                                  ascii("TMenuItem"), {0x02}, ascii("N2"), {0x07}, ascii("Caption"),
+                                  {0x12, 0x05, 0, 0, 0, 0x12, 0x04, 0x4B, 0x04, 0x45, 0x04, 0x3E, 0x04, 0x34, 0x04},
+                                  {0x07}, ascii("OnClick"), {0x07, 0x07}, ascii("N2Click"), {0x00, 0x00, 0x00, 0x00, 0x00}});
+    ASSERT_GE(bytes_->size(), expected.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes_->end() - static_cast<long>(expected.size()), bytes_->end()), expected);
+}
+
+TEST_F(BuiltDescription, RecordsStandInCreationOrder) {
+    const auto root = dump::readDescription(*bytes_);
+    EXPECT_EQ(root.className, "TForm1");
+    EXPECT_EQ(root.name, "Form1");
+    std::vector<std::string> top;
+    for (const auto& child : root.children) top.push_back(child.name);
+    EXPECT_EQ(top, (std::vector<std::string>{"Label1", "Label2", "Image58", "TreeView1", "PageControl1", "MainMenu1"}));
+    const auto& pages = root.children[4].children;
+    ASSERT_EQ(pages.size(), 57u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].name, "TabSheet" + std::to_string(i + 1));
+        const int control = content_->catalogue.topics[i].control;
+        ASSERT_EQ(pages[i].children.size(), 2u);
+        EXPECT_EQ(pages[i].children[0].name, "Image" + std::to_string(control));
+        EXPECT_EQ(pages[i].children[1].name, "RichEdit" + std::to_string(control));
+    }
+    EXPECT_EQ(pages[0].children[0].name, "Image2");
+    EXPECT_EQ(pages[3].children[1].name, "RichEdit1");
+}
+
+TEST_F(BuiltDescription, EmbeddedCopyIsWhatContentGives) {
+    const auto embedded = resources::findResource("TForm1");
+    ASSERT_TRUE(embedded);
+    EXPECT_TRUE(std::equal(embedded->begin(), embedded->end(), bytes_->begin(), bytes_->end()));
+}
+
+TEST(Resources, FoundByNameWithLetterCaseIgnored) {
+    EXPECT_TRUE(resources::findResource("TFORM1"));
+    EXPECT_TRUE(resources::findResource("tform1"));
+    EXPECT_FALSE(resources::findResource("TForm2"));
+}
+
+}  // namespace
