@@ -13,6 +13,8 @@ struct ReflowCase {
     Lines stored;
 };
 
+void PrintTo(const ReflowCase& row, std::ostream* out) { *out << row.name; }
+
 class ReflowCases : public testing::TestWithParam<ReflowCase> {};
 
 TEST_P(ReflowCases, StoresTheExpectedLines) {

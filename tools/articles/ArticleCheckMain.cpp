@@ -29,9 +29,12 @@ int main(int argc, char** argv) {
         for (const auto& line : problems) std::cout << line << '\n';
         long characters = 0;
         for (const auto& line : report.lines) characters += static_cast<long>(line.size());
-        std::printf("%02d %-28s lines %4zu/%-4d characters %6ld/%-6ld %s\n", report.topic.page,
-                    report.topic.title.c_str(), report.lines.size(), report.topic.lines, characters,
-                    report.topic.characters, problems.empty() ? "ok" : "BROKEN");
+        // Pad by characters, not bytes: the titles are mostly Cyrillic.
+        std::string title = report.topic.title;
+        title.append(report.topic.title16.size() < 28 ? 28 - report.topic.title16.size() : 0, ' ');
+        std::printf("%02d %s lines %4zu/%-4d characters %6ld/%-6ld %s\n", report.topic.page, title.c_str(),
+                    report.lines.size(), report.topic.lines, characters, report.topic.characters,
+                    problems.empty() ? "ok" : "BROKEN");
     }
     std::cout << reports.size() << " articles present, " << broken << " broken\n";
     if (table || broken == 0) std::cout << '\n' << articles::formatFigures(articles::textFigures(reports));
