@@ -19,8 +19,8 @@ Bytes goodPageFile();
 Bytes goodLogoFile();
 EncodeOptions logoOptions();
 
-// Offset of the FF of the index-th segment with this marker; aborts the
-// test when there is none.
+// Offset of the FF of the index-th segment with this marker (before the
+// first scan); fails the test when there is none.
 std::size_t findSegment(const Bytes& file, std::uint8_t marker, int index = 0);
 
 // A whole segment (FF, marker, length, payload) to splice into a file.
