@@ -1,0 +1,75 @@
+#include "vcl/Application.h"
+
+#include <cstdio>
+
+#include "base/Text.h"
+#include "vcl/Form.h"
+
+namespace vcl {
+
+std::u16string errorBoxText(const Exception& error) {
+    std::string text = error.message();
+    for (const Exception* inner = error.inner(); inner; inner = inner->inner())
+        if (!inner->message().empty()) text = inner->message();
+    std::u16string result = utf8ToUtf16(text);
+    if (!result.empty() && result.back() > u'.') result.push_back(u'.');
+    return result;
+}
+
+std::u16string fatalErrorText(const std::exception& error, const void* address) {
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    std::string message = known ? known->message() : error.what();
+    if (!message.empty() && message.back() != '.') message.push_back('.');
+    char head[256];
+    std::snprintf(head, sizeof head, "Exception %s in module %s at %p.", known ? known->className() : "Exception",
+                  "Brisamol", address);
+    return utf8ToUtf16(std::string(head) + "\n" + message + "\n");
+}
+
+TApplication::TApplication(ApplicationHost& host, ErrorReporter& reporter)
+    : TComponent(nullptr), host_(host), reporter_(reporter) {}
+
+TApplication::~TApplication() { destroyForms(); }
+
+void TApplication::initialize() {
+    if (onInitialize_) onInitialize_();
+}
+
+void TApplication::adoptMainForm(TForm& form) {
+    if (mainForm_) return;
+    mainForm_ = &form;
+    form.onCloseRequest = [this] { terminate(); };
+    host_.createMainWindow(form, mainFormOnTaskBar_);
+}
+
+void TApplication::run() {
+    running_ = true;
+    if (mainForm_) host_.runLoop(*mainForm_);
+    running_ = false;
+}
+
+void TApplication::terminate() { host_.postQuit(); }
+
+void TApplication::handleException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        // The silent kind: nothing is shown.
+    } catch (const Exception& e) {
+        reporter_.showError(title_, errorBoxText(e));
+    } catch (const std::exception& e) {
+        reporter_.showFatalError(fatalErrorText(e, nullptr));
+    } catch (...) {
+        reporter_.showFatalError(u"Exception in module Brisamol.\n");
+    }
+}
+
+void TApplication::destroyForms() {
+    if (mainForm_) {
+        host_.destroyMainWindow(*mainForm_);
+        mainForm_ = nullptr;
+    }
+    destroyComponents();
+}
+
+}  // namespace vcl

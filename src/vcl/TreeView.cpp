@@ -1,0 +1,134 @@
+#include "vcl/TreeView.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "base/Exception.h"
+#include "stream/ValueReader.h"
+
+namespace vcl {
+
+const PropertyTable& TTreeNodes::properties() const {
+    static const PropertyTable table(&TPersistent::properties(), {
+        property::defined<TTreeNodes>("NodeData", [](TTreeNodes& nodes, stream::ValueReader& in) {
+            nodes.assign(stream::readNodeData(in.readBinary()));
+        }),
+    });
+    return table;
+}
+
+TTreeNode* TTreeNodes::item(int index) const {
+    return index >= 0 && index < count() ? order_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int TTreeNodes::indexOf(const TTreeNode* node) const {
+    const auto it = std::find(order_.begin(), order_.end(), node);
+    return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+}
+
+void TTreeNodes::clear() {
+    owner_.selected_ = nullptr;
+    roots_.clear();
+    order_.clear();
+    owner_.nodesReplaced();
+}
+
+TTreeNode* TTreeNodes::addChild(TTreeNode* parent, std::u16string text) {
+    auto node = std::make_unique<TTreeNode>();
+    node->text_ = std::move(text);
+    node->parent_ = parent;
+    TTreeNode* added = node.get();
+    (parent ? parent->children_ : roots_).push_back(std::move(node));
+    rebuildOrder();
+    owner_.nodesReplaced();
+    return added;
+}
+
+void TTreeNodes::assign(const std::vector<stream::StoredNode>& stored) {
+    owner_.selected_ = nullptr;
+    roots_.clear();
+    std::vector<TTreeNode*> made;
+    made.reserve(stored.size());
+    for (const auto& s : stored) {
+        auto node = std::make_unique<TTreeNode>();
+        node->text_ = s.text;
+        node->parent_ = s.parent >= 0 ? made[static_cast<std::size_t>(s.parent)] : nullptr;
+        node->hasChildren_ = s.hasChildren;
+        node->enabled_ = s.enabled;
+        node->imageIndex_ = s.imageIndex;
+        node->selectedIndex_ = s.selectedIndex;
+        node->stateIndex_ = s.stateIndex;
+        node->overlayIndex_ = s.overlayIndex;
+        node->expandedImageIndex_ = s.expandedImageIndex;
+        node->data_ = s.data;
+        made.push_back(node.get());
+        (node->parent_ ? node->parent_->children_ : roots_).push_back(std::move(node));
+    }
+    rebuildOrder();
+    owner_.nodesReplaced();
+}
+
+void TTreeNodes::rebuildOrder() {
+    order_.clear();
+    std::vector<TTreeNode*> pending;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) pending.push_back(it->get());
+    while (!pending.empty()) {
+        TTreeNode* node = pending.back();
+        pending.pop_back();
+        order_.push_back(node);
+        for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it) pending.push_back(it->get());
+    }
+}
+
+TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), items_(*this) {
+    setBounds({0, 0, 121, 97});
+    setColor(colors::clWindow);
+    setParentColor(false);
+    setTabStop(true);
+}
+
+TTreeView::~TTreeView() {
+    // Nodes go without raising the change event.
+    onChange = nullptr;
+    selected_ = nullptr;
+}
+
+const PropertyTable& TTreeView::properties() const {
+    using namespace property;
+    static const PropertyTable table(&TWinControl::properties(), {
+        enumeration<TTreeView>("Align", names::align(), [](TTreeView& t, int v) { t.setAlign(TAlign(v)); }),
+        integer<TTreeView>("BorderWidth", [](TTreeView& t, int v) { t.setBorderWidth(v); }),
+        named<TTreeView>("Color", names::colors(), [](TTreeView& t, TColor v) { t.setColor(v); }),
+        object<TTreeView>("Font", [](TTreeView& t) { return &t.font(); }),
+        boolean<TTreeView>("HideSelection", [](TTreeView& t, bool v) { t.hideSelection_ = v; }),
+        integer<TTreeView>("Indent", [](TTreeView& t, int v) { t.indent_ = v; }),
+        object<TTreeView>("Items", [](TTreeView& t) { return &t.items_; }),
+        boolean<TTreeView>("ParentFont", [](TTreeView& t, bool v) { t.setParentFont(v); }),
+        boolean<TTreeView>("ReadOnly", [](TTreeView& t, bool v) { t.readOnly_ = v; }),
+        event<TTreeView>("OnChange", [](TTreeView& t, const EventHandler* h) {
+            if (h && !h->treeChanged) throw EReadError(messages::kInvalidPropertyValue);
+            t.onChange = h ? h->treeChanged : nullptr;
+        }),
+    });
+    return table;
+}
+
+void TTreeView::setSelected(TTreeNode* node) {
+    if (node == selected_) return;
+    selected_ = node;
+    for (TTreeNode* up = node ? node->parent_ : nullptr; up; up = up->parent_) setExpanded(up, true);
+    if (auto* n = treeNative()) n->selectionChanged();
+    if (onChange) onChange(this, selected_);
+}
+
+void TTreeView::setExpanded(TTreeNode* node, bool expanded) {
+    if (!node || node->expanded_ == expanded) return;
+    node->expanded_ = expanded;
+    if (auto* n = treeNative()) n->expansionChanged(node);
+}
+
+void TTreeView::nodesReplaced() {
+    if (auto* n = treeNative()) n->nodesChanged();
+}
+
+}  // namespace vcl
