@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRISAMOL_TESTS=OFF
 cmake --build build/release
-# The window is not built yet: show the description the build wrote.
-exec build/release/tools/dump/dfm_dump
+
+exec build/release/src/Brisamol

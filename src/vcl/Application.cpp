@@ -1,6 +1,7 @@
 #include "vcl/Application.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "base/Text.h"
 #include "vcl/Form.h"
@@ -16,20 +17,27 @@ std::u16string errorBoxText(const Exception& error) {
     return result;
 }
 
-std::u16string fatalErrorText(const std::exception& error, const void* address) {
+std::u16string fatalErrorText(const std::exception& error, const std::string& module, const void* address) {
     const auto* known = dynamic_cast<const Exception*>(&error);
     std::string message = known ? known->message() : error.what();
     if (!message.empty() && message.back() != '.') message.push_back('.');
     char head[256];
     std::snprintf(head, sizeof head, "Exception %s in module %s at %p.", known ? known->className() : "Exception",
-                  "Brisamol", address);
+                  module.c_str(), address);
     return utf8ToUtf16(std::string(head) + "\n" + message + "\n");
 }
 
-TApplication::TApplication(ApplicationHost& host, ErrorReporter& reporter)
-    : TComponent(nullptr), host_(host), reporter_(reporter) {}
+TApplication* Application = nullptr;
 
-TApplication::~TApplication() { destroyForms(); }
+TApplication::TApplication(ApplicationHost& host, ErrorReporter& reporter)
+    : TComponent(nullptr), host_(host), reporter_(reporter) {
+    if (!Application) Application = this;
+}
+
+TApplication::~TApplication() {
+    destroyForms();
+    if (Application == this) Application = nullptr;
+}
 
 void TApplication::initialize() {
     if (onInitialize_) onInitialize_();
@@ -58,9 +66,9 @@ void TApplication::handleException(const std::exception_ptr& error) {
     } catch (const Exception& e) {
         reporter_.showError(title_, errorBoxText(e));
     } catch (const std::exception& e) {
-        reporter_.showFatalError(fatalErrorText(e, nullptr));
+        reporter_.showFatalError(fatalErrorText(e, moduleName_, &e));
     } catch (...) {
-        reporter_.showFatalError(u"Exception in module Brisamol.\n");
+        reporter_.showFatalError(fatalErrorText(std::runtime_error("Unknown error"), moduleName_, nullptr));
     }
 }
 

@@ -40,8 +40,9 @@ public:
 // The text of the error box for an error: the innermost non-empty message of
 // its chain, with "." appended when its last UTF-16 unit comes after ".".
 std::u16string errorBoxText(const Exception& error);
-// The text of the fatal-error box.
-std::u16string fatalErrorText(const std::exception& error, const void* address);
+// The text of the fatal-error box: the error's kind, the module (the
+// program file's name without folder) and an address, then its message.
+std::u16string fatalErrorText(const std::exception& error, const std::string& module, const void* address);
 
 // The program's application object: its title, its main window and its loop.
 class TApplication : public TComponent {
@@ -82,6 +83,9 @@ public:
 
     // Where an error that escapes a handler or a paint ends up.
     void handleException(const std::exception_ptr& error);
+    // The program file's name, for the fatal-error box.
+    void setModuleName(std::string name) { moduleName_ = std::move(name); }
+    const std::string& moduleName() const { return moduleName_; }
     // Destroys the main window and everything it owns.
     void destroyForms();
 
@@ -91,10 +95,14 @@ private:
     ApplicationHost& host_;
     ErrorReporter& reporter_;
     std::u16string title_;
+    std::string moduleName_ = "Brisamol";
     bool mainFormOnTaskBar_ = false;
     TForm* mainForm_ = nullptr;
     bool running_ = false;
     std::function<void()> onInitialize_;
 };
+
+// The program's one application object, from its creation to its end.
+extern TApplication* Application;
 
 }  // namespace vcl

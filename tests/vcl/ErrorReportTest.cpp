@@ -55,7 +55,7 @@ TEST(ErrorReport, InnermostNonEmptyMessageOfTheChain) {
 }
 
 TEST(ErrorReport, FatalFormNamesTheKindAndEndsTheMessageWithAFullStop) {
-    const auto text = utf16ToUtf8(fatalErrorText(EResNotFound("Resource TForm1 not found"), nullptr));
+    const auto text = utf16ToUtf8(fatalErrorText(EResNotFound("Resource TForm1 not found"), "Brisamol", nullptr));
     EXPECT_TRUE(text.starts_with("Exception EResNotFound in module Brisamol at ")) << text;
     EXPECT_TRUE(text.ends_with(".\nResource TForm1 not found.\n")) << text;
 }

@@ -1,0 +1,33 @@
+#include "native/ContainerWidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "native/GraphicPainter.h"
+#include "native/Palette.h"
+
+namespace native {
+
+ContainerWidget::ContainerWidget(vcl::TWinControl& model, QWidget* parent) : QWidget(parent), model_(model) {
+    model_.setNative(this);
+    setFocusPolicy(Qt::NoFocus);
+    boundsChanged();
+}
+
+ContainerWidget::~ContainerWidget() { model_.setNative(nullptr); }
+
+void ContainerWidget::boundsChanged() {
+    if (followsBounds_) {
+        const vcl::TRect& b = model_.bounds();
+        setGeometry(b.left, b.top, b.width, b.height);
+    }
+    setVisible(model_.visible());
+}
+
+void ContainerWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(model_.effectiveColor(), palette()));
+    paintGraphicControls(painter, model_, event->rect());
+}
+
+}  // namespace native

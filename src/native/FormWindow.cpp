@@ -1,0 +1,119 @@
+#include "native/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#if __has_include("native/ArticleView.h")
+#include "native/ArticleView.h"
+#define BRISAMOL_HAVE_ARTICLE_VIEW 1
+#endif
+#include "native/ContainerWidget.h"
+#include "native/Dispatch.h"
+#include "native/PageControlWidget.h"
+#include "native/Palette.h"
+#include "native/TreeViewWidget.h"
+#include "vcl/Menus.h"
+#include "vcl/RichEdit.h"
+
+namespace native {
+
+FormWindow::FormWindow(vcl::TForm& form) : form_(form), surface_(new ContainerWidget(form, this)) {
+    form_.setNative(this);
+    surface_->setFollowsModelBounds(false);
+    surface_->installEventFilter(this);
+    setCentralWidget(surface_);
+    setWindowTitle(QString::fromStdU16String(form_.caption()));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(form_.effectiveColor(), p));
+    setPalette(p);
+    buildMenu();
+    buildControls(form_, surface_);
+    orderFocusChain();
+    applyClientSize();
+    move(form_.left(), form_.top());
+}
+
+FormWindow::~FormWindow() {
+    surface_->removeEventFilter(this);
+    form_.setNative(nullptr);
+}
+
+void FormWindow::invalidate() {
+    setWindowTitle(QString::fromStdU16String(form_.caption()));
+    surface_->update();
+}
+
+void FormWindow::buildMenu() {
+    vcl::TMainMenu* menu = form_.menu();
+    if (!menu) return;
+    for (vcl::TMenuItem* item : menu->items().items()) {
+        // The captions carry no access-key marker, and none is added.
+        QMenu* submenu = menuBar()->addMenu(QString::fromStdU16String(item->caption()));
+        for (vcl::TMenuItem* command : item->items()) {
+            QAction* action = submenu->addAction(QString::fromStdU16String(command->caption()));
+            connect(action, &QAction::triggered, this, [command] { dispatch([command] { command->click(); }); });
+        }
+    }
+}
+
+void FormWindow::buildControls(vcl::TWinControl& container, QWidget* parent) {
+    for (vcl::TControl* control : container.controls()) {
+        if (!control->windowed()) continue;
+        QWidget* widget = nullptr;
+        if (auto* tree = dynamic_cast<vcl::TTreeView*>(control)) widget = new TreeViewWidget(*tree, parent);
+        else if (auto* pages = dynamic_cast<vcl::TPageControl*>(control)) widget = new PageControlWidget(*pages, parent);
+#ifdef BRISAMOL_HAVE_ARTICLE_VIEW
+        else if (auto* edit = dynamic_cast<vcl::TRichEdit*>(control)) widget = new ArticleView(*edit, parent);
+#endif
+        else if (auto* inner = dynamic_cast<vcl::TWinControl*>(control)) widget = new ContainerWidget(*inner, parent);
+        if (auto* inner = dynamic_cast<vcl::TWinControl*>(control); widget && inner) buildControls(*inner, widget);
+    }
+}
+
+void FormWindow::orderFocusChain() {
+    // Tree, the page control's tabs, then each page's article: hidden pages
+    // drop out of the chain by themselves.
+    QWidget* previous = nullptr;
+    for (vcl::TWinControl* control : form_.tabOrderList()) {
+        auto* widget = dynamic_cast<QWidget*>(control->native());
+        if (!widget || !control->tabStop()) continue;
+        if (auto* pages = dynamic_cast<PageControlWidget*>(widget)) widget = pages->tabBar();
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void FormWindow::focusFirstControl() {
+    for (vcl::TWinControl* control : form_.tabOrderList()) {
+        auto* widget = dynamic_cast<QWidget*>(control->native());
+        if (widget && control->tabStop() && widget->isVisibleTo(this) && widget->isEnabled()) {
+            widget->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void FormWindow::applyClientSize() {
+    sizing_ = true;
+    const int menuHeight = menuBar()->isVisible() || form_.menu() ? menuBar()->sizeHint().height() : 0;
+    resize(form_.clientWidth(), form_.clientHeight() + menuHeight);
+    sizing_ = false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_ && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        dispatch([&] { form_.setClientSize(size.width(), size.height()); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The window stays until the program ends: closing asks the application
+    // to end its loop.
+    event->ignore();
+    dispatch([this] { form_.close(); });
+}
+
+}  // namespace native

@@ -1,0 +1,60 @@
+#include "native/GraphicPainter.h"
+
+#include <QImage>
+
+#include "native/Dispatch.h"
+#include "native/Palette.h"
+#include "vcl/Image.h"
+#include "vcl/Label.h"
+
+namespace native {
+
+void paintLabel(QPainter& painter, const vcl::TLabel& label) {
+    const QRect box(0, 0, label.width(), label.height());
+    if (!label.transparent()) painter.fillRect(box, toQColor(label.effectiveColor()));
+    painter.setFont(toQFont(label.effectiveFont()));
+    painter.setPen(toQColor(label.effectiveFont().color()));
+    // The text's base direction follows the label; the alignment is not mirrored.
+    painter.setLayoutDirection(label.rightToLeftReading() ? Qt::RightToLeft : Qt::LeftToRight);
+    int flags = Qt::AlignTop | Qt::AlignAbsolute | Qt::TextSingleLine;
+    switch (label.alignment()) {
+    case vcl::TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
+    case vcl::TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
+    case vcl::TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
+    }
+    painter.drawText(box, flags, QString::fromStdU16String(label.caption()));
+}
+
+void paintImage(QPainter& painter, vcl::TImage& image) {
+    auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(image.picture().graphic());
+    if (!jpeg || jpeg->empty()) return;
+    const vcl::TRect rect = image.destinationRect();
+    const bool firstDraw = !jpeg->isDecoded();
+    const graphics::DecodedPicture* pixels = nullptr;
+    try {
+        pixels = &jpeg->decoded();
+    } catch (...) {
+        if (firstDraw) reportAfterPaint(std::current_exception());
+        pixels = &jpeg->decoded();  // what the failed decode left
+    }
+    if (pixels->width <= 0 || pixels->height <= 0 || pixels->rgb.empty()) return;
+    // The decoded rows are drawn in place, 1:1.
+    const QImage view(pixels->rgb.data(), pixels->width, pixels->height, pixels->width * 3, QImage::Format_RGB888);
+    painter.drawImage(QRect(rect.left, rect.top, rect.width, rect.height), view);
+}
+
+void paintGraphicControls(QPainter& painter, const vcl::TWinControl& container, const QRect& dirty) {
+    for (vcl::TControl* control : container.controls()) {
+        if (control->windowed() || !control->visible()) continue;
+        const QRect box(control->left(), control->top(), control->width(), control->height());
+        if (!box.intersects(dirty)) continue;
+        painter.save();
+        painter.setClipRect(box);
+        painter.translate(box.topLeft());
+        if (auto* label = dynamic_cast<vcl::TLabel*>(control)) paintLabel(painter, *label);
+        else if (auto* image = dynamic_cast<vcl::TImage*>(control)) paintImage(painter, *image);
+        painter.restore();
+    }
+}
+
+}  // namespace native

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPainter>
+
+namespace vcl {
+class TWinControl;
+class TLabel;
+class TImage;
+}  // namespace vcl
+
+namespace native {
+
+// Draws the windowless controls of a container on its surface, in creation
+// order, each clipped to its own box. An error (a picture that will not
+// decode) is reported once the paint is over.
+void paintGraphicControls(QPainter& painter, const vcl::TWinControl& container, const QRect& dirty);
+
+void paintLabel(QPainter& painter, const vcl::TLabel& label);
+void paintImage(QPainter& painter, vcl::TImage& image);
+
+}  // namespace native

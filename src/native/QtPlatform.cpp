@@ -1,0 +1,117 @@
+#include "native/QtPlatform.h"
+
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#if __has_include("MainIcon.xpm")
+#include "MainIcon.xpm"
+#else
+static const char* const MAINICON_xpm[] = {"1 1 1 1", "a c #990099", "a"};
+#endif
+#include "native/FormWindow.h"
+#include "native/Palette.h"
+#include "vcl/Display.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+
+namespace native {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(const char* programPath)
+    : programPath_(programPath ? programPath : "Brisamol"), moduleName_(baseName(programPath_)) {
+    // Whatever the command line holds is not the program's: Qt sees none of it.
+    argv_[0] = programPath_.data();
+    argv_[1] = nullptr;
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setApplicationName(QStringLiteral("Brisamol"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setWindowIcon(QIcon(QPixmap(MAINICON_xpm)));
+    QApplication::setQuitOnLastWindowClosed(false);
+    loadFonts();
+    vcl::setDisplay(&display_);
+    vcl::registerJpegGraphic();
+    // At the end of the desktop session nothing is asked: the answer is yes.
+    QObject::connect(application_.get(), &QGuiApplication::commitDataRequest, [](QSessionManager&) {});
+    quitOnTerminationSignals();
+}
+
+QtPlatform::~QtPlatform() {
+    vcl::setDisplay(nullptr);
+    delete signals_;
+    application_.reset();
+}
+
+void QtPlatform::quitOnTerminationSignals() {
+    // The session's end may come as a signal: the loop ends as after a close.
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    signals_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(signals_, &QSocketNotifier::activated, [this] {
+        char byte;
+        while (::read(signalPipe[0], &byte, 1) > 0) {}
+        postQuit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void QtPlatform::createMainWindow(vcl::TForm& form, bool) {
+    // Linux gives every top-level window its own task-bar entry.
+    window_ = new FormWindow(form);
+}
+
+void QtPlatform::runLoop(vcl::TForm&) {
+    if (!window_) return;
+    window_->show();
+    window_->activateWindow();
+    window_->focusFirstControl();
+    QApplication::exec();
+}
+
+void QtPlatform::postQuit() { QCoreApplication::quit(); }
+
+void QtPlatform::destroyMainWindow(vcl::TForm&) {
+    if (!window_) return;
+    window_->hide();
+    delete window_;
+    window_ = nullptr;
+}
+
+void MessageBoxReporter::showError(const std::u16string& caption, const std::u16string& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdU16String(caption), QString::fromStdU16String(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void MessageBoxReporter::showFatalError(const std::u16string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), QString::fromStdU16String(text),
+                    QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace native

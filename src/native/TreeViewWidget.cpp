@@ -1,0 +1,179 @@
+#include "native/TreeViewWidget.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QToolTip>
+
+#include "native/Dispatch.h"
+#include "native/Palette.h"
+
+namespace native {
+namespace {
+
+constexpr int kNodeRole = Qt::UserRole + 1;
+
+// Dotted lines and plus/minus buttons: the classic tree look.
+QStyle* classicTreeStyle() {
+    static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
+}  // namespace
+
+TreeViewWidget::TreeViewWidget(vcl::TTreeView& model, QWidget* parent) : QTreeWidget(parent), model_(model) {
+    model_.setNative(this);
+    if (QStyle* style = classicTreeStyle()) setStyle(style);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setDragEnabled(false);
+    setSortingEnabled(false);
+    setAutoScroll(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { userSelectionChanged(); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { userExpansionChanged(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { userExpansionChanged(item, false); });
+
+    applyColours();
+    nodesChanged();
+    boundsChanged();
+}
+
+TreeViewWidget::~TreeViewWidget() {
+    updating_ = true;
+    model_.setNative(nullptr);
+}
+
+void TreeViewWidget::applyColours() {
+    QPalette p = palette();
+    const QColor background = toQColor(model_.effectiveColor(), p);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, background);
+        p.setColor(group, QPalette::Window, background);
+        p.setColor(group, QPalette::Text, toQColor(model_.effectiveFont().color(), p));
+    }
+    // The selection stays as visible while another control has the focus.
+    if (!model_.hideSelection()) {
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(toQFont(model_.effectiveFont()));
+    setIndentation(model_.indent());
+    updateGeometries();
+}
+
+void TreeViewWidget::updateGeometries() {
+    QTreeWidget::updateGeometries();
+    // The band of the tree's colour between the frame and the items; the tree
+    // view resets the margins for its header, so they are set again each time.
+    if (placingBand_) return;
+    placingBand_ = true;
+    const int band = model_.borderWidth();
+    if (viewportMargins() != QMargins(band, band, band, band)) setViewportMargins(band, band, band, band);
+    placingBand_ = false;
+}
+
+void TreeViewWidget::invalidate() {
+    applyColours();
+    viewport()->update();
+}
+
+void TreeViewWidget::nodesChanged() {
+    updating_ = true;
+    clear();
+    items_.clear();
+    const vcl::TTreeNodes& nodes = model_.items();
+    for (int i = 0; i < nodes.count(); ++i) {
+        vcl::TTreeNode* node = nodes.item(i);
+        QTreeWidgetItem* parentItem = node->parent() ? items_.value(node->parent()) : nullptr;
+        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+        item->setText(0, QString::fromStdU16String(node->text()));
+        item->setData(0, kNodeRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(node)));
+        item->setFlags(Qt::ItemIsSelectable | (node->enabled() ? Qt::ItemIsEnabled : Qt::NoItemFlags));
+        if (node->hasChildren() && node->children().empty())
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        items_.insert(node, item);
+    }
+    for (int i = 0; i < nodes.count(); ++i)
+        if (nodes.item(i)->expanded()) items_.value(nodes.item(i))->setExpanded(true);
+    updating_ = false;
+    selectionChanged();
+}
+
+vcl::TTreeNode* TreeViewWidget::nodeOf(QTreeWidgetItem* item) const {
+    return item ? reinterpret_cast<vcl::TTreeNode*>(item->data(0, kNodeRole).value<quintptr>()) : nullptr;
+}
+
+void TreeViewWidget::selectionChanged() {
+    updating_ = true;
+    QTreeWidgetItem* item = itemFor(model_.selected());
+    if (item) {
+        setCurrentItem(item);
+        scrollToItem(item);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    updating_ = false;
+}
+
+void TreeViewWidget::expansionChanged(vcl::TTreeNode* node) {
+    updating_ = true;
+    if (QTreeWidgetItem* item = itemFor(node)) item->setExpanded(node->expanded());
+    updating_ = false;
+}
+
+void TreeViewWidget::boundsChanged() {
+    const vcl::TRect& b = model_.bounds();
+    setGeometry(b.left, b.top, b.width, b.height);
+    setVisible(model_.visible());
+}
+
+void TreeViewWidget::userSelectionChanged() {
+    if (updating_) return;
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    vcl::TTreeNode* node = selected.isEmpty() ? nullptr : nodeOf(selected.first());
+    dispatch([&] { model_.setSelected(node); });
+}
+
+void TreeViewWidget::userExpansionChanged(QTreeWidgetItem* item, bool expanded) {
+    if (updating_) return;
+    dispatch([&] { model_.setExpanded(nodeOf(item), expanded); });
+}
+
+bool TreeViewWidget::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QTreeWidgetItem* item = itemAt(help->pos());
+        if (item) {
+            // The whole text, when the tree's edge cuts it off.
+            const QRect rect = visualItemRect(item);
+            const int textRight = rect.left() + fontMetrics().horizontalAdvance(item->text(0)) + 4;
+            if (textRight > viewport()->width()) {
+                QToolTip::showText(help->globalPos(), item->text(0), viewport(), rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+}  // namespace native

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QTreeWidget>
+
+#include "vcl/TreeView.h"
+
+namespace native {
+
+// The native window of the topic tree. The model holds the nodes, the
+// selection and the expansion; the user's clicks and keys go back through
+// the model, which raises the change event.
+class TreeViewWidget : public QTreeWidget, public vcl::TreeViewNative {
+public:
+    TreeViewWidget(vcl::TTreeView& model, QWidget* parent);
+    ~TreeViewWidget() override;
+
+    void nodesChanged() override;
+    void selectionChanged() override;
+    void expansionChanged(vcl::TTreeNode* node) override;
+    void boundsChanged() override;
+    void invalidate() override;
+
+    QTreeWidgetItem* itemFor(const vcl::TTreeNode* node) const { return items_.value(node); }
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    void userSelectionChanged();
+    void userExpansionChanged(QTreeWidgetItem* item, bool expanded);
+    vcl::TTreeNode* nodeOf(QTreeWidgetItem* item) const;
+    void applyColours();
+
+    vcl::TTreeView& model_;
+    QHash<const vcl::TTreeNode*, QTreeWidgetItem*> items_;
+    bool updating_ = false;  // set while the model drives the view
+    bool placingBand_ = false;
+};
+
+}  // namespace native
