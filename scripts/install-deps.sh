@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev
   fonts-wine fonts-dejavu-core fontconfig
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libx11-dev
   qt6-svg-dev imagemagick
 )
 

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "XSession.h"
+
+namespace {
+
+// Coordinates are the screen's: no window manager runs in the session, so
+// the window stands at the top left and its client area begins below the
+// menu bar.
+
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (wanted(image.pixelColor(x, y))) ++count;
+    return count;
+}
+
+bool isBlue(QColor c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }
+bool isLime(QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }
+bool isMoneyGreen(QColor c) { return c.red() == 192 && c.green() == 220 && c.blue() == 192; }
+
+// The menu bar's height: the first row below the top whose colour is the
+// window's own, under the logo's purple.
+int findMenuHeight(const QImage& shot) {
+    for (int y = 0; y < 60; ++y) {
+        const QColor c = shot.pixelColor(5, y);
+        if (c.red() > 120 && c.green() < 40 && c.blue() > 120) return y - 1;  // the logo starts one row below
+    }
+    return -1;
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!x.ready()) GTEST_SKIP() << "Xvfb could not be started";
+    }
+    XSession x;
+};
+
+TEST_F(EndToEnd, WindowShowsItsPartsAndBothSidesFollowEachOther) {
+    const pid_t program = x.start(BRISAMOL_PROGRAM);
+    ASSERT_NE(x.findWindow("Брисамол", 15000), 0u) << "no window titled Брисамол";
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const QImage first = x.screenshot();
+    const int menu = findMenuHeight(first);
+    ASSERT_GT(menu, 0) << "no logo at the window's top left";
+
+    // The banner's band shows the window's colour, never lime, with blue text.
+    const QRect banner(45, menu, 700, 40);
+    EXPECT_EQ(countPixels(first, banner, isLime), 0);
+    EXPECT_GT(countPixels(first, banner, isBlue), 50);
+    const QColor face = first.pixelColor(760, menu + 38);
+    EXPECT_FALSE(isLime(face));
+    // The tree's green, and the tabs beside it.
+    const QRect tree(20, menu + 200, 150, 250);
+    EXPECT_GT(countPixels(first, tree, isMoneyGreen), 30000);
+    // Nothing is selected yet: no highlight anywhere in the tree.
+    const auto highlighted = [](QColor c) { return c.saturation() > 120 && c.blue() > c.red() + 60; };
+    EXPECT_EQ(countPixels(first, QRect(5, menu + 50, 185, 450), highlighted), 0);
+
+    // A tab click selects the matching node in the tree.
+    x.click(250, menu + 42 + 10);
+    const QImage afterTab = x.screenshot();
+    EXPECT_GT(countPixels(afterTab, QRect(5, menu + 50, 185, 450), highlighted), 100);
+
+    // A click on the root node brings its page, with its picture, up.
+    const QRect band(200, menu + 70, 580, 300);
+    const QImage beforeNode = x.screenshot();
+    x.click(80, menu + 42 + 16);
+    const QImage afterNode = x.screenshot();
+    int changed = 0;
+    for (int y = band.top(); y < band.bottom(); y += 2)
+        for (int xx = band.left(); xx < band.right(); xx += 2)
+            changed += beforeNode.pixel(xx, y) != afterNode.pixel(xx, y);
+    EXPECT_GT(changed, 5000);
+
+    // "Файл" > "Выход" ends the program with exit code 0.
+    x.click(25, menu / 2);
+    x.click(40, menu + 14);
+    EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(0));
+}
+
+TEST_F(EndToEnd, ClosingTheWindowEndsWithExitCodeZero) {
+    const pid_t program = x.start(BRISAMOL_PROGRAM);
+    const unsigned long window = x.findWindow("Брисамол", 15000);
+    ASSERT_NE(window, 0u);
+    // The close box and Alt+F4 reach the program as this message.
+    x.closeWindow(window);
+    EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(0));
+}
+
+TEST_F(EndToEnd, WithoutItsDescriptionTheProgramReportsAndEndsWithOne) {
+    const pid_t program = x.start(BRISAMOL_PROGRAM_WITHOUT_DESCRIPTION);
+    ASSERT_NE(x.findWindow("Application Error", 15000), 0u) << "no fatal-error box";
+    EXPECT_EQ(x.findWindow("Брисамол", 200), 0u) << "the main window was shown";
+    x.key("Return");
+    EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(1));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+// A private X server for one test, and the programs a user would run in it.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    bool ready() const { return display_ >= 0; }
+    std::string display() const { return ":" + std::to_string(display_); }
+
+    // Starts a program in the session; its standard output and error go to a file.
+    pid_t start(const std::string& program);
+    // Waits for the program to end: its exit code, or none after the timeout.
+    std::optional<int> waitFor(pid_t pid, int timeoutMs);
+
+    // Runs a command with DISPLAY set; its standard output.
+    std::string run(const std::string& command);
+    // The first window whose title is the text, waited for; 0 if none came.
+    unsigned long findWindow(const std::string& title, int timeoutMs);
+    // Asks a window to close as a window manager does (WM_DELETE_WINDOW).
+    void closeWindow(unsigned long window);
+    void click(int x, int y);
+    void key(const std::string& keys);
+    QImage screenshot();
+
+private:
+    int display_ = -1;
+    pid_t server_ = -1;
+};
