@@ -7,11 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#if __has_include("MainIcon.xpm")
 #include "MainIcon.xpm"
-#else
-static const char* const MAINICON_xpm[] = {"1 1 1 1", "a c #990099", "a"};
-#endif
 #include "native/FormWindow.h"
 #include "native/Palette.h"
 #include "vcl/Display.h"
@@ -40,6 +36,9 @@ QtPlatform::QtPlatform(const char* programPath)
     // Whatever the command line holds is not the program's: Qt sees none of it.
     argv_[0] = programPath_.data();
     argv_[1] = nullptr;
+    // Whole scale factors only: the layout itself adapts to the rest of the
+    // display's pixels per inch, and pictures stay one pixel per pixel.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     application_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setApplicationName(QStringLiteral("Brisamol"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));

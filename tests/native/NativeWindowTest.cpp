@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include "FakeHost.h"
+#include "native/ContainerWidget.h"
+#include "native/FormWindow.h"
+#include "native/PageControlWidget.h"
+#include "native/QtDisplay.h"
+#include "native/TreeViewWidget.h"
+#include "native/Palette.h"
+
+using namespace vcl;
+
+namespace {
+
+// The shipped window with its native windows, on Qt's offscreen platform.
+class NativeWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "native_window_test";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        window = std::make_unique<native::FormWindow>(*Form1);
+        window->show();
+        window->activateWindow();
+        window->focusFirstControl();
+        QApplication::processEvents();
+        auto treeHandler = Form1->TreeView1->onChange;
+        Form1->TreeView1->onChange = [this, treeHandler](TObject* s, TTreeNode* n) {
+            ++treeChanges;
+            treeHandler(s, n);
+        };
+        auto pageHandler = Form1->PageControl1->onChange;
+        Form1->PageControl1->onChange = [this, pageHandler](TObject* s) {
+            ++pageChanges;
+            pageHandler(s);
+        };
+    }
+    void TearDown() override { window.reset(); }
+
+    native::TreeViewWidget& tree() { return *dynamic_cast<native::TreeViewWidget*>(Form1->TreeView1->native()); }
+    native::PageControlWidget& pages() {
+        return *dynamic_cast<native::PageControlWidget*>(Form1->PageControl1->native());
+    }
+    void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
+
+    ShippedWindow shipped;
+    std::unique_ptr<native::FormWindow> window;
+    int treeChanges = 0;
+    int pageChanges = 0;
+};
+
+TEST_F(NativeWindow, OpensWithTheTreeFocusedAndTheStoredPageShown) {
+    EXPECT_EQ(QApplication::focusWidget(), &tree());
+    EXPECT_EQ(pages().tabBar()->currentIndex(), 28);
+    EXPECT_EQ(pages().tabBar()->tabText(28), QStringLiteral("VGA порт"));
+    EXPECT_EQ(Form1->TreeView1->selected(), nullptr);
+    EXPECT_EQ(tree().topLevelItemCount(), 1);
+    EXPECT_FALSE(tree().topLevelItem(0)->isExpanded());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Брисамол"));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(792, 566));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+TEST_F(NativeWindow, MenuHasTheOneCommandWithoutShortcutOrAccessKey) {
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("Файл"));
+    const QList<QAction*> commands = menus[0]->menu()->actions();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0]->text(), QStringLiteral("Выход"));
+    EXPECT_TRUE(commands[0]->shortcut().isEmpty());
+    commands[0]->trigger();
+    EXPECT_EQ(shipped.host.quitRequests, 1);
+}
+
+TEST_F(NativeWindow, ClickingANodeShowsItsPage) {
+    QTreeWidgetItem* root = tree().topLevelItem(0);
+    const QRect rect = tree().visualItemRect(root);
+    QMouseEvent press(QEvent::MouseButtonPress, rect.center(), tree().viewport()->mapToGlobal(rect.center()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree().viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, rect.center(), tree().viewport()->mapToGlobal(rect.center()),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree().viewport(), &release);
+    EXPECT_EQ(Form1->TreeView1->selected(), Form1->TreeView1->items().item(0));
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 0);
+    EXPECT_EQ(pages().tabBar()->currentIndex(), 0);
+    EXPECT_EQ(treeChanges, 1);
+    EXPECT_EQ(pageChanges, 0);
+    // A single click on the text does not expand the node.
+    EXPECT_FALSE(root->isExpanded());
+}
+
+TEST_F(NativeWindow, ArrowKeysInTheTreeMoveTheSelectionAndThePage) {
+    sendKey(&tree(), Qt::Key_Down);
+    sendKey(&tree(), Qt::Key_Right);  // expands the root
+    sendKey(&tree(), Qt::Key_Down);
+    EXPECT_EQ(Form1->TreeView1->selected()->text(), u"Системный блок");
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 1);
+}
+
+TEST_F(NativeWindow, ATabClickSelectsAndRevealsTheNodeOnce) {
+    pages().tabBar()->setCurrentIndex(4);  // as a click does: the tab bar reports it
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_EQ(treeChanges, 1);
+    TTreeNode* node = Form1->TreeView1->selected();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(), u"Разъем процессора");
+    EXPECT_TRUE(tree().itemFor(node)->isSelected());
+    for (TTreeNode* up = node->parent(); up; up = up->parent()) EXPECT_TRUE(tree().itemFor(up)->isExpanded());
+}
+
+TEST_F(NativeWindow, PagesMadeActiveFromCodeRaiseNoEvent) {
+    Form1->PageControl1->setActivePageIndex(10);
+    EXPECT_EQ(pages().tabBar()->currentIndex(), 10);
+    EXPECT_EQ(pageChanges, 0);
+}
+
+TEST_F(NativeWindow, CtrlTabSwitchesPagesOnlyFromThePageControl) {
+    sendKey(&tree(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 28);
+    pages().tabBar()->setFocus();
+    QApplication::processEvents();
+    sendKey(pages().tabBar(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 29);
+    EXPECT_EQ(Form1->TreeView1->selected()->text(), u"DVI порт");
+    sendKey(pages().tabBar(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 28);
+    EXPECT_EQ(pageChanges, 2);
+}
+
+TEST_F(NativeWindow, TheTreeKeepsItsBandAndColours) {
+    // Ten pixels of the tree's colour between its frame and its items.
+    const QPoint band = tree().viewport()->pos() - QPoint(tree().frameWidth(), tree().frameWidth());
+    EXPECT_EQ(band, QPoint(10, 10));
+    EXPECT_EQ(tree().palette().color(QPalette::Base), QColor(192, 220, 192));
+    EXPECT_EQ(tree().indentation(), 19);
+    EXPECT_EQ(tree().editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The selection looks the same with the focus elsewhere.
+    EXPECT_EQ(tree().palette().color(QPalette::Inactive, QPalette::Highlight),
+              tree().palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(NativeWindow, ResizingFollowsTheLayout) {
+    window->resize(1000, 700 + window->menuBar()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->clientWidth(), 1000);
+    EXPECT_EQ(tree().geometry(), QRect(0, 42, 193, 700 - 42 - Form1->Label2->height()));
+    EXPECT_EQ(pages().geometry().width(), 807);
+    auto* page = dynamic_cast<QWidget*>(Form1->PageControl1->activePage()->native());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Form1->Image29->height(), 310);
+    EXPECT_EQ(page->width(), Form1->PageControl1->activePage()->width());
+}
+
+TEST_F(NativeWindow, TheBannerBandShowsTheWindowsColourNotLime) {
+    QImage surface(window->centralWidget()->size(), QImage::Format_RGB32);
+    window->centralWidget()->render(&surface);
+    int lime = 0, blue = 0;
+    for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 792; ++x) {
+            const QColor c = surface.pixelColor(x, y);
+            lime += c == QColor(0, 255, 0);
+            blue += c.blue() > 180 && c.red() < 90 && c.green() < 90;
+        }
+    EXPECT_EQ(lime, 0);
+    EXPECT_GT(blue, 50);
+    EXPECT_EQ(surface.pixelColor(780, 30), native::toQColor(colors::clBtnFace));
+}
+
+TEST(TextMeasure, TahomaMeasuresAsTheLayoutWasDesigned) {
+    native::loadFonts();
+    if (native::faceFor(u"Tahoma") != QStringLiteral("Tahoma")) GTEST_SKIP() << "no Tahoma on this machine";
+    TFont font;
+    EXPECT_EQ(native::QtDisplay().textHeight(font), 13);
+    font.setHeight(-14);
+    EXPECT_EQ(native::QtDisplay().textHeight(font), 17);
+}
+
+}  // namespace
