@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <csignal>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -92,6 +93,13 @@ TEST_F(EndToEnd, ClosingTheWindowEndsWithExitCodeZero) {
     ASSERT_NE(window, 0u);
     // The close box and Alt+F4 reach the program as this message.
     x.closeWindow(window);
+    EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(0));
+}
+
+TEST_F(EndToEnd, TheEndOfTheSessionEndsItWithExitCodeZero) {
+    const pid_t program = x.start(BRISAMOL_PROGRAM);
+    ASSERT_NE(x.findWindow("Брисамол", 15000), 0u);
+    ::kill(program, SIGTERM);
     EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(0));
 }
 
