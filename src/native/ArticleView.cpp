@@ -1,0 +1,151 @@
+#include "native/ArticleView.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextCursor>
+
+#include "native/Palette.h"
+#include "native/QtDisplay.h"
+
+namespace native {
+namespace {
+
+// The control sizes its text in whole points: -11 pixels at 96 pixels per
+// inch is 8.25 points, drawn as 8, which comes back to 11 pixels there but
+// not at every resolution. A positive height (the cell) is left as it is.
+QFont articleFont(const vcl::TFont& font) {
+    if (font.height() >= 0) return toQFont(font);
+    const int ppi = QtDisplay().pixelsPerInch();
+    vcl::TFont rounded;
+    rounded.assign(font);
+    rounded.setSize(font.size(ppi), ppi);
+    return toQFont(rounded);
+}
+
+Qt::ScrollBarPolicy barPolicy(bool wanted, bool hideWhenFits) {
+    if (!wanted) return Qt::ScrollBarAlwaysOff;
+    return hideWhenFits ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+}
+
+}  // namespace
+
+ArticleView::ArticleView(vcl::TRichEdit& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
+    model_.setNative(this);
+    // The model holds the text and has no way to take an edit from the user,
+    // so the view lets none in, whatever the control's ReadOnly says.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    // A right click only gives the focus: the event stops here instead of
+    // going on to a parent that might offer a menu of its own.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    viewport()->setCursor(Qt::IBeamCursor);
+    // Long words break at the edge rather than run past it: with wrapping on
+    // there is no horizontal scrolling to reach them.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    settingsChanged();  // and the colours and the font with them
+    textChanged();
+    boundsChanged();
+}
+
+ArticleView::~ArticleView() { model_.setNative(nullptr); }
+
+void ArticleView::textChanged() {
+    const auto& paragraphs = model_.paragraphs();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(paragraphs.size()));
+    for (const auto& paragraph : paragraphs) lines.append(QString::fromStdU16String(paragraph));
+    // One document change for the whole article: the longest has 345 lines.
+    setPlainText(lines.join(QChar::LineFeed));
+
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    // The caret waits at the end, but the reader starts at the top.
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void ArticleView::settingsChanged() {
+    const bool wrap = model_.wordWrap();
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const vcl::TScrollStyle bars = model_.scrollBars();
+    const bool vertical = bars == vcl::TScrollStyle::ssVertical || bars == vcl::TScrollStyle::ssBoth;
+    const bool horizontal = bars == vcl::TScrollStyle::ssHorizontal || bars == vcl::TScrollStyle::ssBoth;
+    setVerticalScrollBarPolicy(barPolicy(vertical, model_.hideScrollBars()));
+    setHorizontalScrollBarPolicy(barPolicy(horizontal && !wrap, model_.hideScrollBars()));
+    applyLook();
+}
+
+void ArticleView::boundsChanged() {
+    const vcl::TRect& b = model_.bounds();
+    setGeometry(b.left, b.top, b.width, b.height);
+    setVisible(model_.visible());
+}
+
+void ArticleView::invalidate() {
+    applyLook();
+    viewport()->update();
+}
+
+void ArticleView::applyLook() {
+    QPalette p = palette();
+    const QColor background = toQColor(model_.effectiveColor(), p);
+    const QColor text = toQColor(model_.effectiveFont().color(), p);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, background);
+        p.setColor(group, QPalette::Text, text);
+    }
+    // The view draws its selection in the inactive colours while it has no
+    // focus; drawn as plain text there, the selection is hidden until the
+    // focus comes back, and the cursor keeps it meanwhile.
+    const bool hide = model_.hideSelection();
+    const QPalette::ColorGroup unfocused = QPalette::Inactive;
+    p.setColor(unfocused, QPalette::Highlight, hide ? background : p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(unfocused, QPalette::HighlightedText,
+               hide ? text : p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+
+    setFont(articleFont(model_.effectiveFont()));
+    // Half an inch between the default stops, as rich-text controls have it,
+    // rather than Qt's 80 pixels.
+    setTabStopDistance(logicalDpiX() / 2.0);
+}
+
+void ArticleView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        // Ctrl+Tab switches pages: it belongs to the page control above.
+        event->ignore();
+        return;
+    }
+    if (tab && model_.wantTabs()) {
+        event->accept();  // taken as text, and the text is read-only
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // The control takes Enter itself, so it never reaches a default
+        // button; read-only, it changes nothing.
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ArticleView::inputMethodEvent(QInputMethodEvent* event) {
+    // Read-only as it is, the text view would still take a composed string.
+    event->ignore();
+}
+
+bool ArticleView::focusNextPrevChild(bool next) {
+    if (model_.wantTabs()) return false;
+    return QPlainTextEdit::focusNextPrevChild(next);
+}
+
+}  // namespace native

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "vcl/RichEdit.h"
+
+namespace native {
+
+// The native window of an article control: the model's paragraphs as plain
+// text, one block each, wrapped to the view's width. The user may scroll,
+// select and copy, but nothing the user does changes the text.
+class ArticleView : public QPlainTextEdit, public vcl::RichEditNative {
+public:
+    ArticleView(vcl::TRichEdit& model, QWidget* parent);
+    ~ArticleView() override;
+
+    vcl::TRichEdit& model() const { return model_; }
+
+    void textChanged() override;
+    void settingsChanged() override;
+    void boundsChanged() override;
+    void invalidate() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void applyLook();
+
+    vcl::TRichEdit& model_;
+};
+
+}  // namespace native
