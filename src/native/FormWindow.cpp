@@ -4,10 +4,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#if __has_include("native/ArticleView.h")
 #include "native/ArticleView.h"
-#define BRISAMOL_HAVE_ARTICLE_VIEW 1
-#endif
 #include "native/ContainerWidget.h"
 #include "native/Dispatch.h"
 #include "native/PageControlWidget.h"
@@ -63,9 +60,7 @@ void FormWindow::buildControls(vcl::TWinControl& container, QWidget* parent) {
         QWidget* widget = nullptr;
         if (auto* tree = dynamic_cast<vcl::TTreeView*>(control)) widget = new TreeViewWidget(*tree, parent);
         else if (auto* pages = dynamic_cast<vcl::TPageControl*>(control)) widget = new PageControlWidget(*pages, parent);
-#ifdef BRISAMOL_HAVE_ARTICLE_VIEW
         else if (auto* edit = dynamic_cast<vcl::TRichEdit*>(control)) widget = new ArticleView(*edit, parent);
-#endif
         else if (auto* inner = dynamic_cast<vcl::TWinControl*>(control)) widget = new ContainerWidget(*inner, parent);
         if (auto* inner = dynamic_cast<vcl::TWinControl*>(control); widget && inner) buildControls(*inner, widget);
     }

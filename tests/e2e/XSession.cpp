@@ -56,7 +56,9 @@ XSession::~XSession() {
 }
 
 pid_t XSession::start(const std::string& program) {
-    const std::string command = "DISPLAY=" + display() + " exec " + program + " >/dev/null 2>&1";
+    // The program meets the X server as a user would: not Qt's offscreen platform
+    // that the widget tests run on.
+    const std::string command = "DISPLAY=" + display() + " exec env -u QT_QPA_PLATFORM " + program + " >/dev/null 2>&1";
     pid_t pid = -1;
     const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char**>(argv), environ);
