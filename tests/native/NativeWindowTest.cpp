@@ -19,15 +19,17 @@ using namespace vcl;
 
 namespace {
 
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "native_window_test";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+}
+
 // The shipped window with its native windows, on Qt's offscreen platform.
 class NativeWindow : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "native_window_test";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { ensureApplication(); }
 
     void SetUp() override {
         window = std::make_unique<native::FormWindow>(*Form1);
@@ -186,6 +188,7 @@ TEST_F(NativeWindow, TheBannerBandShowsTheWindowsColourNotLime) {
 }
 
 TEST(TextMeasure, TahomaMeasuresAsTheLayoutWasDesigned) {
+    ensureApplication();
     native::loadFonts();
     if (native::faceFor(u"Tahoma") != QStringLiteral("Tahoma")) GTEST_SKIP() << "no Tahoma on this machine";
     TFont font;
