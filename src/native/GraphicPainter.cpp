@@ -27,7 +27,8 @@ void paintLabel(QPainter& painter, const vcl::TLabel& label) {
 
 void paintImage(QPainter& painter, vcl::TImage& image) {
     auto* jpeg = dynamic_cast<vcl::TJPEGImage*>(image.picture().graphic());
-    if (!jpeg || jpeg->empty()) return;
+    // A graphic without bytes is still decoded: that failure is reported too.
+    if (!jpeg) return;
     const vcl::TRect rect = image.destinationRect();
     const bool firstDraw = !jpeg->isDecoded();
     const graphics::DecodedPicture* pixels = nullptr;

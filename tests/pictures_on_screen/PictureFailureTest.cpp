@@ -83,7 +83,8 @@ TEST_P(BrokenPicture, OneErrorBoxOnTheFirstPaintAndNoneLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPicture,
-    testing::Values(BrokenCase{"SecondFrameInTheScan", secondFrameInTheScan, JERR_SOF_DUPLICATE}),
+    testing::Values(BrokenCase{"SecondFrameInTheScan", secondFrameInTheScan, JERR_SOF_DUPLICATE},
+                    BrokenCase{"NoBytes", [] { return std::vector<std::uint8_t>{}; }, JERR_INPUT_EMPTY}),
     [](const testing::TestParamInfo<BrokenCase>& row) { return row.param.name; });
 
 // The shipped description with Image5's stored file no longer starting with
