@@ -98,6 +98,8 @@ void QtPlatform::destroyMainWindow(vcl::TForm&) {
 }
 
 void MessageBoxReporter::showError(const std::u16string& caption, const std::u16string& text) {
+    // A window that holds the mouse gives it up before the box comes.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QMessageBox box(QMessageBox::Critical, QString::fromStdU16String(caption), QString::fromStdU16String(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);

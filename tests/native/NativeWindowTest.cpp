@@ -148,6 +148,26 @@ TEST_F(NativeWindow, CtrlTabSwitchesPagesOnlyFromThePageControl) {
     EXPECT_EQ(pageChanges, 2);
 }
 
+TEST_F(NativeWindow, TabRunsTreePagesArticleAndBack) {
+    auto* article = dynamic_cast<QWidget*>(Form1->RichEdit29->native());
+    ASSERT_NE(article, nullptr);
+    const std::vector<QWidget*> forward{pages().tabBar(), article, &tree()};
+    for (QWidget* expected : forward) {
+        sendKey(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    const std::vector<QWidget*> backward{article, pages().tabBar(), &tree()};
+    for (QWidget* expected : backward) {
+        sendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    // Ctrl+Tab from inside the page: the next page's article takes the focus.
+    article->setFocus();
+    sendKey(article, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 29);
+    EXPECT_EQ(QApplication::focusWidget(), dynamic_cast<QWidget*>(Form1->RichEdit30->native()));
+}
+
 TEST_F(NativeWindow, TheTreeKeepsItsBandAndColours) {
     // Ten pixels of the tree's colour between its frame and its items.
     const QPoint band = tree().viewport()->pos() - QPoint(tree().frameWidth(), tree().frameWidth());
