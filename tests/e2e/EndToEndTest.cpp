@@ -47,8 +47,8 @@ protected:
 TEST_F(EndToEnd, WindowShowsItsPartsAndBothSidesFollowEachOther) {
     const pid_t program = x.start(BRISAMOL_PROGRAM);
     ASSERT_NE(x.findWindow("Брисамол", 15000), 0u) << "no window titled Брисамол";
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    const QImage first = x.screenshot();
+    // The screen is read again until the window has painted what is looked for.
+    const QImage first = x.screenshotWhen([](const QImage& shot) { return findMenuHeight(shot) > 0; });
     const int menu = findMenuHeight(first);
     ASSERT_GT(menu, 0) << "no logo at the window's top left";
 
@@ -58,33 +58,44 @@ TEST_F(EndToEnd, WindowShowsItsPartsAndBothSidesFollowEachOther) {
     EXPECT_GT(countPixels(first, banner, isBlue), 50);
     const QColor face = first.pixelColor(760, menu + 38);
     EXPECT_FALSE(isLime(face));
-    // The tree's green, and the tabs beside it.
+    // The tree's green.
     const QRect tree(20, menu + 200, 150, 250);
     EXPECT_GT(countPixels(first, tree, isMoneyGreen), 30000);
     // Nothing is selected yet: no highlight anywhere in the tree.
+    const QRect treeItems(5, menu + 50, 185, 450);
     const auto highlighted = [](QColor c) { return c.saturation() > 120 && c.blue() > c.red() + 60; };
-    EXPECT_EQ(countPixels(first, QRect(5, menu + 50, 185, 450), highlighted), 0);
+    EXPECT_EQ(countPixels(first, treeItems, highlighted), 0);
 
     // A tab click selects the matching node in the tree.
     x.click(250, menu + 42 + 10);
-    const QImage afterTab = x.screenshot();
-    EXPECT_GT(countPixels(afterTab, QRect(5, menu + 50, 185, 450), highlighted), 100);
+    const QImage afterTab =
+        x.screenshotWhen([&](const QImage& shot) { return countPixels(shot, treeItems, highlighted) > 100; });
+    EXPECT_GT(countPixels(afterTab, treeItems, highlighted), 100);
 
     // A click on the root node brings its page, with its picture, up.
     const QRect band(200, menu + 70, 580, 300);
+    const auto changedFrom = [&](const QImage& before, const QImage& after) {
+        int changed = 0;
+        for (int y = band.top(); y < band.bottom(); y += 2)
+            for (int xx = band.left(); xx < band.right(); xx += 2) changed += before.pixel(xx, y) != after.pixel(xx, y);
+        return changed;
+    };
     const QImage beforeNode = x.screenshot();
     x.click(80, menu + 42 + 16);
-    const QImage afterNode = x.screenshot();
-    int changed = 0;
-    for (int y = band.top(); y < band.bottom(); y += 2)
-        for (int xx = band.left(); xx < band.right(); xx += 2)
-            changed += beforeNode.pixel(xx, y) != afterNode.pixel(xx, y);
-    EXPECT_GT(changed, 5000);
+    const QImage afterNode =
+        x.screenshotWhen([&](const QImage& shot) { return changedFrom(beforeNode, shot) > 5000; });
+    EXPECT_GT(changedFrom(beforeNode, afterNode), 5000);
 
-    // "Файл" > "Выход" ends the program with exit code 0.
-    x.click(25, menu / 2);
-    x.click(40, menu + 14);
-    EXPECT_EQ(x.waitFor(program, 10000), std::optional<int>(0));
+    // "Файл" > "Выход" ends the program with exit code 0. A busy machine may
+    // open the menu late: the command is given again until it lands.
+    std::optional<int> code;
+    for (int attempt = 0; attempt < 3 && !code; ++attempt) {
+        x.click(25, menu / 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 * attempt));
+        x.click(40, menu + 14);
+        code = x.waitFor(program, 3000, attempt == 2);
+    }
+    EXPECT_EQ(code, std::optional<int>(0));
 }
 
 TEST_F(EndToEnd, ClosingTheWindowEndsWithExitCodeZero) {

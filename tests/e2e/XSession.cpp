@@ -65,15 +65,17 @@ pid_t XSession::start(const std::string& program) {
     return pid;
 }
 
-std::optional<int> XSession::waitFor(pid_t pid, int timeoutMs) {
+std::optional<int> XSession::waitFor(pid_t pid, int timeoutMs, bool killOnTimeout) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
     while (Clock::now() < deadline) {
         if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
+    if (killOnTimeout) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
     return std::nullopt;
 }
 
@@ -120,4 +122,14 @@ QImage XSession::screenshot() {
     QImage image(QString::fromStdString(file));
     std::remove(file.c_str());
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage XSession::screenshotWhen(const std::function<bool(const QImage&)>& ready, int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    QImage shot = screenshot();
+    while (!ready(shot) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = screenshot();
+    }
+    return shot;
 }

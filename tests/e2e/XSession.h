@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -15,8 +16,9 @@ public:
 
     // Starts a program in the session; its standard output and error go to a file.
     pid_t start(const std::string& program);
-    // Waits for the program to end: its exit code, or none after the timeout.
-    std::optional<int> waitFor(pid_t pid, int timeoutMs);
+    // Waits for the program to end: its exit code, or none after the timeout
+    // (when the program is killed, unless it is to go on).
+    std::optional<int> waitFor(pid_t pid, int timeoutMs, bool killOnTimeout = true);
 
     // Runs a command with DISPLAY set; its standard output.
     std::string run(const std::string& command);
@@ -27,6 +29,8 @@ public:
     void click(int x, int y);
     void key(const std::string& keys);
     QImage screenshot();
+    // Screenshots until one satisfies the test, or the last after the timeout.
+    QImage screenshotWhen(const std::function<bool(const QImage&)>& ready, int timeoutMs = 10000);
 
 private:
     int display_ = -1;
