@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../stream/Bytes.h"
+#include "Bytes.h"
 #include "DescriptionTree.h"
 #include "form_writer/FormDescription.h"
 #include "resources/Resources.h"
