@@ -11,8 +11,17 @@ bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 }  // namespace
 
 std::u16string utf8ToUtf16(std::string_view text) {
+    // One unit for each character that starts in the text, two for those
+    // beyond the basic plane: the line is kept as long as the program runs,
+    // and a byte count would leave most of a Cyrillic line's room unused.
+    std::size_t units = 0;
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        units += (b & 0xC0) != 0x80;
+        units += (b & 0xF8) == 0xF0;
+    }
     std::u16string out;
-    out.reserve(text.size());
+    out.reserve(units);
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);

@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "native/ArticleLayout.h"
+#include "native/ClassicStyle.h"
 #include "native/Palette.h"
 #include "native/QtDisplay.h"
 #include "native/StressMarks.h"
@@ -36,7 +38,7 @@ Qt::ScrollBarPolicy barPolicy(bool wanted, bool hideWhenFits) {
 }  // namespace
 
 ArticleView::ArticleView(vcl::TRichEdit& model, QWidget* parent)
-    : QPlainTextEdit(parent), model_(model), layout_(nullptr), marks_(nullptr) {
+    : QPlainTextEdit(parent), model_(model), layout_(nullptr) {
     model_.setNative(this);
     // A document of its own, to lay it out with the native control's line
     // spacing and to place its stress marks.
@@ -45,7 +47,7 @@ ArticleView::ArticleView(vcl::TRichEdit& model, QWidget* parent)
     text->setDocumentLayout(layout_);
     layout_->setPaintDevice(viewport());
     setDocument(text);
-    marks_ = new StressMarks(text);
+    marks_ = std::make_unique<StressMarks>(text);
     // The model holds the text and has no way to take an edit from the user,
     // so the view lets none in, whatever the control's ReadOnly says.
     setReadOnly(true);
@@ -61,10 +63,17 @@ ArticleView::ArticleView(vcl::TRichEdit& model, QWidget* parent)
     // Long words break at the edge rather than run past it: with wrapping on
     // there is no horizontal scrolling to reach them.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Scroll bars as the tree beside it has them.
+    if (QStyle* classic = classicStyle()) {
+        verticalScrollBar()->setStyle(classic);
+        horizontalScrollBar()->setStyle(classic);
+    }
 
+    // The box and the font before the text, so that the text is laid out
+    // once, at the width it is shown at.
+    boundsChanged();
     settingsChanged();  // and the colours and the font with them
     textChanged();
-    boundsChanged();
 }
 
 ArticleView::~ArticleView() { model_.setNative(nullptr); }
@@ -74,8 +83,17 @@ void ArticleView::textChanged() {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(paragraphs.size()));
     for (const auto& paragraph : paragraphs) lines.append(QString::fromStdU16String(paragraph));
+    // Every change of the text's width lays the shown lines out again, and
+    // the vertical bar, coming in when the text outgrows the view, is such a
+    // change: it comes in first, so that the text is laid out at the width
+    // beside it. A text that fits gives the bar back.
+    const Qt::ScrollBarPolicy vertical = verticalScrollBarPolicy();
+    const bool barMayCome = vertical == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisible();
+    if (barMayCome) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // One document change for the whole article: the longest has 345 lines.
     setPlainText(lines.join(QChar::LineFeed));
+    marks_->textChanged();
+    if (barMayCome) setVerticalScrollBarPolicy(vertical);
     // The reader starts at the top.
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     caretPending_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <memory>
 
 #include "vcl/RichEdit.h"
 
@@ -38,7 +39,7 @@ private:
 
     vcl::TRichEdit& model_;
     ArticleLayout* layout_;
-    StressMarks* marks_;
+    std::unique_ptr<StressMarks> marks_;
     // The caret goes to the end when the user first reaches the view:
     // placing it lays out the end of the text, which a view only looked at
     // should not pay for.

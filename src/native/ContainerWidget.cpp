@@ -13,6 +13,7 @@ namespace native {
 ContainerWidget::ContainerWidget(vcl::TWinControl& model, QWidget* parent) : QWidget(parent), model_(model) {
     model_.setNative(this);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     boundsChanged();
 }
 

@@ -4,6 +4,8 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -69,27 +71,50 @@ QTextCharFormat shapedAlone() {
 
 }  // namespace
 
-StressMarks::StressMarks(QTextDocument* document) : QSyntaxHighlighter(document) {}
-
 void StressMarks::setFont(const QFont& font, int lineAscent) {
     if (font == font_ && lineAscent == lineAscent_) return;
     font_ = font;
     lineAscent_ = lineAscent;
-    placements_.clear();
-    rehighlight();
+    place();
 }
 
-void StressMarks::highlightBlock(const QString& text) {
-    for (qsizetype i = text.indexOf(kAcute, 1); i > 0; i = text.indexOf(kAcute, i + 1)) {
-        if (!text[i - 1].isLetter()) continue;
-        const Placement& placement = placementAfter(text[i - 1]);
-        setFormat(static_cast<int>(i - 1), 1, placement.letter);
-        setFormat(static_cast<int>(i), 1, placement.mark);
+void StressMarks::textChanged() {
+    // A new text comes in with the plain format throughout.
+    formatted_ = false;
+    place();
+}
+
+void StressMarks::place() {
+    const QString text = document_->toPlainText();  // one character per document position
+    qsizetype at = text.indexOf(kAcute, 1);
+    if (at < 0 && !formatted_) return;
+    QTextCursor cursor(document_);
+    cursor.beginEditBlock();
+    if (formatted_) {
+        cursor.select(QTextCursor::Document);
+        cursor.setCharFormat(QTextCharFormat());
     }
+    formatted_ = false;
+    if (font_.pixelSize() > 0) {
+        for (; at > 0; at = text.indexOf(kAcute, at + 1)) {
+            if (!text[at - 1].isLetter()) continue;
+            const Placement& placement = placementAfter(text[at - 1]);
+            cursor.setPosition(static_cast<int>(at - 1));
+            cursor.setPosition(static_cast<int>(at), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(placement.letter);
+            cursor.setPosition(static_cast<int>(at));
+            cursor.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(placement.mark);
+            formatted_ = true;
+        }
+    }
+    cursor.endEditBlock();
 }
 
-const StressMarks::Placement& StressMarks::placementAfter(QChar letter) {
-    if (auto found = placements_.constFind(letter); found != placements_.cend()) return *found;
+const StressMarks::Placement& StressMarks::placementAfter(QChar letter) const {
+    static QHash<QString, Placement> placements;
+    const QString key = font_.key() + QLatin1Char('/') + QString::number(lineAscent_) + QLatin1Char('/') + letter;
+    if (auto found = placements.constFind(key); found != placements.cend()) return *found;
 
     // The mark's own size first; smaller ones when it does not fit between
     // the letter and the line's top, as faces draw a flatter accent on capitals.
@@ -126,7 +151,7 @@ const StressMarks::Placement& StressMarks::placementAfter(QChar letter) {
         placement.mark = mark;
         break;
     }
-    return *placements_.insert(letter, placement);
+    return *placements.insert(key, placement);
 }
 
 }  // namespace native

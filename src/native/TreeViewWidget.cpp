@@ -4,12 +4,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
 
 #include "native/Dispatch.h"
+#include "native/ClassicStyle.h"
 #include "native/Palette.h"
 #include "native/QtDisplay.h"
 
@@ -17,12 +17,6 @@ namespace native {
 namespace {
 
 constexpr int kNodeRole = Qt::UserRole + 1;
-
-// Dotted lines and plus/minus buttons: the classic tree look.
-QStyle* classicTreeStyle() {
-    static QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
-    return style;
-}
 
 int depthOf(const QTreeWidgetItem* item) {
     int depth = 0;
@@ -51,7 +45,7 @@ private:
 
 TreeViewWidget::TreeViewWidget(vcl::TTreeView& model, QWidget* parent) : QTreeWidget(parent), model_(model) {
     model_.setNative(this);
-    if (QStyle* style = classicTreeStyle()) setStyle(style);
+    if (QStyle* style = classicStyle()) setStyle(style);
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);

@@ -18,6 +18,7 @@ void TRichEditStrings::append(std::u16string&& line) {
 }
 
 void TRichEditStrings::endAssign() {
+    edit_.paragraphs_.shrink_to_fit();  // held for the rest of the run
     if (auto* n = edit_.editNative()) n->textChanged();
 }
 
