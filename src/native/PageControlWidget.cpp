@@ -3,73 +3,31 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
-#include <QToolButton>
-#include <functional>
 #include <utility>
 
 #include "native/Dispatch.h"
 #include "native/Palette.h"
+#include "native/TabRow.h"
 
 namespace native {
 namespace {
 constexpr int kFrame = 2;
-
-// Qt shades the row's ends with "tear" marks over a scrolled-out tab's last
-// pixels; the native row has none and starts at a whole tab.
-class NoTearStyle : public QProxyStyle {
-public:
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        if (element == SE_TabBarTearIndicatorLeft || element == SE_TabBarTearIndicatorRight) return {};
-        return QProxyStyle::subElementRect(element, option, widget);
-    }
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_IndicatorTabTearLeft || element == PE_IndicatorTabTearRight) return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-// The row of tabs, which tells when Qt has laid it out and scrolled it.
-class TabRow : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    std::function<void()> laidOut;
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QTabBar::showEvent(event);
-        if (laidOut) laidOut();
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QTabBar::resizeEvent(event);
-        if (laidOut) laidOut();
-    }
-};
-
 }  // namespace
 
 PageControlWidget::PageControlWidget(vcl::TPageControl& model, QWidget* parent)
-    : QWidget(parent), model_(model), tabs_(new TabRow(this)) {
+    : QWidget(parent), model_(model), row_(new TabRow(this)), tabs_(row_->bar()) {
     model_.setNative(this);
-    static_cast<TabRow*>(tabs_)->laidOut = [this] { showActiveTab(); };
-    static QStyle* const noTear = new NoTearStyle;  // lives as long as the program
-    tabs_->setStyle(noTear);
-    tabs_->setUsesScrollButtons(true);
-    tabs_->setExpanding(false);
     tabs_->setDrawBase(true);
-    tabs_->setElideMode(Qt::ElideNone);
     tabs_->setShape(QTabBar::RoundedNorth);
     tabs_->setFocusPolicy(Qt::StrongFocus);
     tabs_->setFont(toQFont(model_.effectiveFont()));
     setFocusProxy(tabs_);
-    // The scroll arrows are not stops of the focus chain.
-    for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { userSwitched(index); });
     qApp->installEventFilter(this);
-    pagesChanged();
+    // The bounds first: the row scrolls to the stored page in its own width.
     boundsChanged();
+    pagesChanged();
 }
 
 PageControlWidget::~PageControlWidget() {
@@ -87,10 +45,9 @@ void PageControlWidget::pagesChanged() {
         else tabs_->addTab(caption);
         tabs_->setTabVisible(i, model_.page(i)->tabVisible());
     }
-    showActiveTab();
-    for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     updating_ = false;
     placeTabs();
+    showActiveTab();
 }
 
 void PageControlWidget::activePageChanging(vcl::TTabSheet* leaving) {
@@ -125,23 +82,9 @@ void PageControlWidget::userSwitched(int index) {
 
 void PageControlWidget::showActiveTab() {
     const bool wasUpdating = std::exchange(updating_, true);
-    const int active = model_.activePageIndex();
-    tabs_->setCurrentIndex(active);
-    // Qt scrolls the row by pixels, just far enough to show the active tab,
-    // and may leave the first tab shown cut; the row is to scroll by whole
-    // tabs. Qt lines a tab up with the row's start when that tab lies left of
-    // it, so the tab after the cut one is brought in from the far end.
-    for (int i = 0; i + 1 < tabs_->count() && active >= 0; ++i) {
-        const QRect tab = tabs_->tabRect(i);
-        if (tab.right() < 0) continue;  // scrolled out on the left
-        if (tab.left() < 0 && i + 1 <= active) {
-            tabs_->setCurrentIndex(tabs_->count() - 1);
-            tabs_->setCurrentIndex(i + 1);
-            tabs_->setCurrentIndex(active);
-        }
-        break;
-    }
+    tabs_->setCurrentIndex(model_.activePageIndex());
     updating_ = wasUpdating;
+    row_->showCurrent();
 }
 
 bool PageControlWidget::holdsFocus() const {
@@ -175,7 +118,8 @@ void PageControlWidget::boundsChanged() {
 
 void PageControlWidget::placeTabs() {
     const int tabHeight = tabs_->sizeHint().height();
-    tabs_->setGeometry(0, 0, width(), tabHeight);
+    row_->setGeometry(0, 0, width(), tabHeight);
+    row_->layOut();  // now, not when the resize reaches a row still hidden
     model_.setFrameMetrics({kFrame, tabHeight + kFrame, kFrame, kFrame});
 }
 
@@ -185,9 +129,9 @@ void PageControlWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    const int tabHeight = tabs_->height();
+    const int tabHeight = row_->height();
     frame.rect = QRect(0, tabHeight - 1, width(), height() - tabHeight + 1);
-    frame.tabBarSize = tabs_->size();
+    frame.tabBarSize = row_->size();
     frame.shape = QTabBar::RoundedNorth;
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }

@@ -7,9 +7,12 @@
 
 namespace native {
 
-// The native window of the page control: one row of tabs (with scroll arrows
-// when they do not fit) above the page area. Tab clicks, the wheel, the arrow
-// keys and Ctrl+Tab are the user's switches; switches from code are not.
+class TabRow;
+
+// The native window of the page control: one row of tabs, scrolled by whole
+// tabs (with scroll arrows when they do not fit), above the page area. Tab
+// clicks, the wheel, the arrow keys and Ctrl+Tab are the user's switches;
+// switches from code are not.
 class PageControlWidget : public QWidget, public vcl::PageControlNative {
 public:
     PageControlWidget(vcl::TPageControl& model, QWidget* parent);
@@ -36,7 +39,8 @@ private:
     bool holdsFocus() const;
 
     vcl::TPageControl& model_;
-    QTabBar* tabs_;
+    TabRow* row_;
+    QTabBar* tabs_;  // the row's tabs
     bool updating_ = false;
     bool focusWasInPage_ = false;  // asked before the page left is hidden
 };

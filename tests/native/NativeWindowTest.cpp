@@ -5,9 +5,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include "FakeHost.h"
 #include "native/ContainerWidget.h"
@@ -64,6 +69,54 @@ protected:
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(target, &release);
         QApplication::processEvents();
+    }
+
+    // The scroll arrows shown beside the tabs.
+    std::vector<QToolButton*> arrows() {
+        std::vector<QToolButton*> shown;
+        for (QToolButton* button : pages().findChildren<QToolButton*>())
+            if (button->isVisibleTo(&pages())) shown.push_back(button);
+        return shown;
+    }
+    QToolButton* arrow(Qt::ArrowType type) {
+        for (QToolButton* button : arrows())
+            if (button->arrowType() == type) return button;
+        return nullptr;
+    }
+    std::vector<QRect> arrowRects() {
+        QTabBar& row = *pages().tabBar();
+        std::vector<QRect> rects;
+        for (QToolButton* button : arrows())
+            rects.emplace_back(row.mapFrom(window.get(), button->mapTo(window.get(), QPoint())), button->size());
+        return rects;
+    }
+    // What the user sees of the tabs, in the tab bar's coordinates: the part
+    // of the bar its parents leave, short of the arrows.
+    QRect shownTabs() {
+        QRect shown = pages().tabBar()->visibleRegion().boundingRect();
+        for (const QRect& at : arrowRects())
+            if (at.intersects(shown)) shown.setRight(std::min(shown.right(), at.left() - 1));
+        return shown;
+    }
+    int firstShownTab() {
+        const QRect shown = shownTabs();
+        for (int i = 0; i < pages().tabBar()->count(); ++i)
+            if (pages().tabBar()->tabRect(i).intersects(shown)) return i;
+        return -1;
+    }
+    // The row starts with a whole tab and shows the active tab whole.
+    void expectWholeTabsShown(const std::string& when) {
+        SCOPED_TRACE(when);
+        QTabBar& row = *pages().tabBar();
+        const int active = Form1->PageControl1->activePageIndex();
+        ASSERT_EQ(row.currentIndex(), active);
+        const QRect shown = shownTabs();
+        const int first = firstShownTab();
+        ASSERT_GE(first, 0);
+        EXPECT_EQ(row.tabRect(first).left(), shown.left()) << "the first tab shown, " << first << ", is cut";
+        EXPECT_TRUE(shown.contains(row.tabRect(active))) << "the active tab " << active << " is not shown whole";
+        for (const QRect& at : arrowRects())
+            EXPECT_FALSE(row.visibleRegion().intersects(at)) << "tabs are drawn under the arrows";
     }
 
     ShippedWindow shipped;
@@ -182,22 +235,128 @@ TEST_F(NativeWindow, ATabClickSelectsAndRevealsTheNodeOnce) {
     for (TTreeNode* up = node->parent(); up; up = up->parent()) EXPECT_TRUE(tree().itemFor(up)->isExpanded());
 }
 
-TEST_F(NativeWindow, TheTabRowScrollsByWholeTabs) {
+TEST_F(NativeWindow, TheTabRowScrollsByTheFewestWholeTabsThatShowTheActiveOne) {
     QTabBar& row = *pages().tabBar();
-    const auto firstShownIsWhole = [&] {
-        for (int i = 0; i < row.count(); ++i)
-            if (row.tabRect(i).right() >= 0) return row.tabRect(i).left() >= 0;
-        return false;
-    };
-    // At start the stored page's tab is scrolled into view.
-    EXPECT_TRUE(firstShownIsWhole());
-    EXPECT_TRUE(row.rect().contains(row.tabRect(28)));
-    // Short of the row's end, where Qt cannot scroll past the last tab.
-    for (const int index : {40, 0, 29, 12, 45}) {
+    expectWholeTabsShown("at start");
+    // Across the row, and at its end, where Qt alone scrolls by pixels.
+    for (const int index : {40, 0, 29, 12, 45, 50, 51, 52, 53, 54, 55, 56, 30, 56, 55, 48, 0, 56, 49}) {
+        const int before = firstShownTab();
+        const bool wasShown = shownTabs().contains(row.tabRect(index));
         row.setCurrentIndex(index);  // as a click does
-        EXPECT_TRUE(firstShownIsWhole()) << index;
-        EXPECT_GE(row.tabRect(index).left(), 0) << index;
+        const std::string when = "tab " + std::to_string(index) + " clicked";
+        expectWholeTabsShown(when);
+        const int first = firstShownTab();
+        if (wasShown) EXPECT_EQ(first, before) << when << ": shown already, yet the row moved";
+        else if (index < before) EXPECT_EQ(first, index) << when;
+        else
+            EXPECT_GT(row.tabRect(index).right() - row.tabRect(first - 1).left(), shownTabs().width() - 1)
+                << when << ": the row moved further than it had to";
     }
+}
+
+TEST_F(NativeWindow, EverySwitchLeavesTheTabRowStartingWithAWholeTab) {
+    QTabBar* row = pages().tabBar();
+    row->setFocus();
+    QApplication::processEvents();
+    const auto wheel = [&](QPoint pixels, QPoint angle, const QPointingDevice* device) {
+        const QPointF at = row->rect().center();
+        QWheelEvent event(at, row->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false, Qt::MouseEventNotSynthesized, device);
+        QApplication::sendEvent(row, &event);
+    };
+    const QPointingDevice touchpad(QStringLiteral("touchpad"), 1, QInputDevice::DeviceType::TouchPad,
+                                   QPointingDevice::PointerType::Finger,
+                                   QInputDevice::Capability::Position | QInputDevice::Capability::PixelScroll, 1, 0);
+    // The tab cut at the row's right end, clicked where it shows.
+    const auto clickCutTab = [&] {
+        const QRect shown = shownTabs();
+        int cut = -1;
+        for (int i = 0; i < row->count() && cut < 0; ++i)
+            if (row->tabRect(i).intersects(shown) && !shown.contains(row->tabRect(i))) cut = i;
+        ASSERT_GT(cut, firstShownTab()) << "no tab is cut at the right end";
+        const QPoint at((row->tabRect(cut).left() + shown.right()) / 2, row->tabRect(cut).center().y());
+        ASSERT_EQ(window->childAt(row->mapTo(window.get(), at)), row) << "the cut tab's part is covered";
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, row->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(row, &event);
+        }
+        EXPECT_EQ(Form1->PageControl1->activePageIndex(), cut);
+    };
+    const auto fromCode = [](int index) { return [index] { Form1->PageControl1->setActivePageIndex(index); }; };
+    struct Switch {
+        const char* how;
+        std::function<void()> make;
+        int times;
+    };
+    const Switch switches[] = {
+        {"from code to 49", fromCode(49), 1},
+        {"Ctrl+Tab", [&] { sendKey(row, Qt::Key_Tab, Qt::ControlModifier); }, 8},  // on to 56, then round to 0
+        {"Ctrl+Shift+Tab", [&] { sendKey(row, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 3},
+        {"Left", [&] { sendKey(row, Qt::Key_Left); }, 4},
+        {"Right", [&] { sendKey(row, Qt::Key_Right); }, 6},
+        {"the wheel turned back", [&] { wheel({}, {0, 120}, QPointingDevice::primaryPointingDevice()); }, 3},
+        {"the wheel turned on", [&] { wheel({}, {0, -120}, QPointingDevice::primaryPointingDevice()); }, 2},
+        {"a sideways swipe on a touchpad", [&] { wheel({-40, 0}, {-40, 0}, &touchpad); }, 3},
+        {"from code to 20", fromCode(20), 1},
+        {"a click on the tab cut at the right end", clickCutTab, 3},
+        {"from code to 50", fromCode(50), 1},
+        {"a click on the tab cut at the right end", clickCutTab, 1},
+    };
+    for (const Switch& s : switches)
+        for (int i = 0; i < s.times; ++i) {
+            s.make();
+            QApplication::processEvents();
+            expectWholeTabsShown(std::string(s.how) + " #" + std::to_string(i + 1));
+        }
+}
+
+TEST_F(NativeWindow, TheScrollArrowsMoveTheRowByOneWholeTabUpToItsEnds) {
+    QTabBar& row = *pages().tabBar();
+    Form1->PageControl1->setActivePageIndex(0);
+    QToolButton* left = arrow(Qt::LeftArrow);
+    QToolButton* right = arrow(Qt::RightArrow);
+    ASSERT_TRUE(left && right);
+    EXPECT_FALSE(left->isEnabled());
+    const int last = row.count() - 1;
+    int first = firstShownTab();
+    ASSERT_EQ(first, 0);
+    while (right->isEnabled() && first < last) {
+        EXPECT_FALSE(shownTabs().contains(row.tabRect(last))) << "the right arrow goes on past the last tab";
+        right->click();
+        EXPECT_EQ(firstShownTab(), first + 1);
+        first = firstShownTab();
+        EXPECT_EQ(row.tabRect(first).left(), shownTabs().left()) << first;
+    }
+    EXPECT_TRUE(shownTabs().contains(row.tabRect(last))) << "the right arrow stops short of the last tab";
+    EXPECT_TRUE(left->isEnabled());
+    while (left->isEnabled() && first > 0) {
+        left->click();
+        EXPECT_EQ(firstShownTab(), first - 1);
+        first = firstShownTab();
+        EXPECT_EQ(row.tabRect(first).left(), shownTabs().left()) << first;
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_EQ(Form1->PageControl1->activePageIndex(), 0);
+    EXPECT_EQ(row.currentIndex(), 0);
+    EXPECT_EQ(pageChanges, 0);
+}
+
+TEST_F(NativeWindow, TheArrowsComeOnlyWhenTheTabsDoNotFit) {
+    QTabBar& row = *pages().tabBar();
+    Form1->PageControl1->setActivePageIndex(56);
+    const QSize narrow = window->size();
+    const int tabsWidth = row.tabRect(56).right() - row.tabRect(0).left() + 1;
+    window->resize(narrow.width() - pages().width() + tabsWidth + 20, narrow.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(arrows().empty());
+    EXPECT_EQ(firstShownTab(), 0);
+    expectWholeTabsShown("the window widened");
+    window->resize(narrow);
+    QApplication::processEvents();
+    EXPECT_EQ(arrows().size(), 2u);
+    expectWholeTabsShown("the window narrowed again");
 }
 
 TEST_F(NativeWindow, PagesMadeActiveFromCodeRaiseNoEvent) {

@@ -1,0 +1,113 @@
+#include "native/TabRow.h"
+
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace native {
+namespace {
+
+// Qt draws each of the bar's tabs on every paint, even those its view hides
+// (the bar is thousands of pixels wide); tabs outside the painted area are
+// reported past the bar's end, which Qt's paint skips.
+class ClippedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted_ = event->rect();
+        QTabBar::paintEvent(event);
+        painted_ = {};
+    }
+    void initStyleOption(QStyleOptionTab* option, int index) const override {
+        QTabBar::initStyleOption(option, index);
+        if (!painted_.isNull() && !option->rect.intersects(painted_)) option->rect.moveLeft(width() + 1);
+    }
+
+private:
+    QRect painted_;
+};
+
+}  // namespace
+
+TabRow::TabRow(QWidget* parent)
+    : QWidget(parent),
+      view_(new QWidget(this)),
+      bar_(new ClippedTabBar(view_)),
+      left_(new QToolButton(this)),
+      right_(new QToolButton(this)) {
+    // The bar always has its tabs' full width, so Qt never scrolls it by
+    // pixels, elides a caption or draws a tear: the row scrolls it instead.
+    bar_->setUsesScrollButtons(false);
+    bar_->setExpanding(false);
+    bar_->setElideMode(Qt::ElideNone);
+    left_->setArrowType(Qt::LeftArrow);
+    right_->setArrowType(Qt::RightArrow);
+    for (QToolButton* arrow : {left_, right_}) {
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);  // not a stop of the focus chain
+        arrow->hide();
+    }
+    connect(left_, &QToolButton::clicked, this, [this] { scrollTo(shownNeighbour(first_, -1)); });
+    connect(right_, &QToolButton::clicked, this, [this] { scrollTo(shownNeighbour(first_, 1)); });
+}
+
+void TabRow::layOut() {
+    const int tabsWidth = bar_->sizeHint().width();
+    const bool scrolls = tabsWidth > width();
+    const int arrow = bar_->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, bar_);
+    const int shown = scrolls ? std::max(0, width() - 2 * arrow) : width();
+    view_->setGeometry(0, 0, shown, height());
+    bar_->resize(std::max(tabsWidth, shown), height());
+    left_->setGeometry(shown, 0, arrow, height());
+    right_->setGeometry(shown + arrow, 0, arrow, height());
+    left_->setVisible(scrolls);
+    right_->setVisible(scrolls);
+    showCurrent();
+}
+
+void TabRow::showCurrent() {
+    const int current = bar_->currentIndex();
+    int first = first_;
+    if (bar_->isTabVisible(current)) {
+        first = std::min(first, current);
+        while (first < current && !fits(current, first)) first = shownNeighbour(first, 1);
+    }
+    scrollTo(first);
+}
+
+void TabRow::resizeEvent(QResizeEvent*) { layOut(); }
+
+void TabRow::scrollTo(int first) {
+    const int end = lastFirst();
+    first = std::clamp(first, 0, end);
+    if (!bar_->isTabVisible(first)) first = shownNeighbour(first, 1);
+    first_ = first;
+    bar_->move(-bar_->tabRect(first).left(), 0);
+    left_->setEnabled(shownNeighbour(first, -1) != first);
+    right_->setEnabled(first < end);
+}
+
+int TabRow::lastFirst() const {
+    const int last = shownNeighbour(bar_->count(), -1);
+    if (last == bar_->count()) return 0;
+    int first = shownNeighbour(-1, 1);
+    while (first < last && !fits(last, first)) first = shownNeighbour(first, 1);
+    return first;
+}
+
+bool TabRow::fits(int index, int first) const {
+    return bar_->tabRect(index).right() - bar_->tabRect(first).left() < view_->width();
+}
+
+int TabRow::shownNeighbour(int index, int direction) const {
+    for (int i = index + direction; i >= 0 && i < bar_->count(); i += direction)
+        if (bar_->isTabVisible(i)) return i;
+    return index;
+}
+
+}  // namespace native
