@@ -14,6 +14,10 @@ void ArticleLayout::setLineMetrics(int height, int ascent) {
     ascent_ = ascent;
     // The number of lines stays; their heights, and with them the scroll
     // range, do not.
+    announceNewSize();
+}
+
+void ArticleLayout::announceNewSize() {
     emit documentSizeChanged(documentSize());
     emit update();
 }

@@ -16,6 +16,9 @@ public:
     // In pixels; a height of 0 leaves the lines as Qt spaces them.
     void setLineMetrics(int height, int ascent);
     int lineHeight() const { return height_; }
+    // Tells the view that the text's size and look may have changed, after
+    // changes made with the layout's signals blocked.
+    void announceNewSize();
 
     // Also puts the block's lines in their places, so that everything that
     // measures, paints or hit-tests a block finds them there.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStringList>
 #include <QTextBlock>
@@ -90,9 +91,16 @@ void ArticleView::textChanged() {
     const Qt::ScrollBarPolicy vertical = verticalScrollBarPolicy();
     const bool barMayCome = vertical == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisible();
     if (barMayCome) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // One document change for the whole article: the longest has 345 lines.
-    setPlainText(lines.join(QChar::LineFeed));
-    marks_->textChanged();
+    {
+        // The view measures the text after each step of putting it in (the
+        // text, its plain format, the marks' formats), and each time lays out
+        // a screenful at the text's end for its scroll range: once will do.
+        const QSignalBlocker quiet(layout_);
+        // One document change for the whole article: the longest has 345 lines.
+        setPlainText(lines.join(QChar::LineFeed));
+        marks_->textChanged();
+    }
+    layout_->announceNewSize();
     if (barMayCome) setVerticalScrollBarPolicy(vertical);
     // The reader starts at the top.
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());

@@ -16,6 +16,8 @@ namespace native {
 void paintGraphicControls(QPainter& painter, const vcl::TWinControl& container, const QRect& dirty);
 
 void paintLabel(QPainter& painter, const vcl::TLabel& label);
-void paintImage(QPainter& painter, vcl::TImage& image);
+// Only the part of the picture inside `dirty` (in the control's own
+// coordinates) is drawn; a null rectangle draws all of it.
+void paintImage(QPainter& painter, vcl::TImage& image, const QRect& dirty = {});
 
 }  // namespace native

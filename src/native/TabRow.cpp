@@ -10,9 +10,10 @@
 namespace native {
 namespace {
 
-// Qt draws each of the bar's tabs on every paint, even those its view hides
-// (the bar is thousands of pixels wide); tabs outside the painted area are
-// reported past the bar's end, which Qt's paint skips.
+// Qt measures and draws each of the bar's tabs on every paint, even those
+// its view hides (the bar is thousands of pixels wide); tabs outside the
+// painted area are reported past the bar's end, which Qt's paint skips, and
+// are not measured at all.
 class ClippedTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -24,8 +25,11 @@ protected:
         painted_ = {};
     }
     void initStyleOption(QStyleOptionTab* option, int index) const override {
+        if (const QRect tab = tabRect(index); !painted_.isNull() && !tab.intersects(painted_)) {
+            option->rect = tab.translated(width() + 1 - tab.left(), 0);
+            return;
+        }
         QTabBar::initStyleOption(option, index);
-        if (!painted_.isNull() && !option->rect.intersects(painted_)) option->rect.moveLeft(width() + 1);
     }
 
 private:

@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "native/ClassicStyle.h"
 #include "native/Palette.h"
 #include "native/TreeViewWidget.h"
 #include "vcl/TreeView.h"
@@ -172,6 +175,35 @@ TEST(TreeScrollBar, ComesWithAShownTextThatDoesNotFitAndReachesItsEnd) {
     tree.model.setExpanded(tree.model.items().item(2), false);
     QApplication::processEvents();
     EXPECT_FALSE(bar.isVisible()) << "gone again with the long node";
+}
+
+// The classic look the tree shares with the articles draws the scroll bar
+// trough as the classic style does, pixel for pixel, wherever it stands.
+QImage trough(const QStyle& style, QStyle::ControlElement element, bool pressed, QPoint origin) {
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QStyleOptionSlider option;
+    option.rect = QRect(origin, QSize(17, 45));
+    option.orientation = Qt::Vertical;
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled | (pressed ? QStyle::State_Sunken : QStyle::State_None);
+    QPainter painter(&image);
+    style.drawControl(element, &option, &painter);
+    return image;
+}
+
+TEST(ClassicStyle, DrawsTheScrollBarTroughAsTheClassicStyleDoes) {
+    ensureApplication();
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(windows && native::classicStyle());
+    for (const auto element : {QStyle::CE_ScrollBarAddPage, QStyle::CE_ScrollBarSubPage})
+        for (const bool pressed : {false, true})
+            for (const QPoint origin : {QPoint(0, 0), QPoint(3, 0), QPoint(0, 5), QPoint(6, 9)}) {
+                SCOPED_TRACE(testing::Message() << "element " << element << (pressed ? ", pressed" : "")
+                                                << ", at " << origin.x() << "," << origin.y());
+                EXPECT_EQ(trough(*native::classicStyle(), element, pressed, origin),
+                          trough(*windows, element, pressed, origin));
+            }
 }
 
 }  // namespace

@@ -75,6 +75,41 @@ TEST_P(DestinationRects, DrawnOneToOneWhereTheLayoutPutsIt) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A repaint of part of the page draws the picture's part inside it, and
+// exactly those pixels, whatever bands the drawing is made in.
+TEST(PartialRepaint, DrawsThePictureOnlyInsideTheDirtyArea) {
+    screen::ensureApplication();
+    const fixtures::Bytes file = fixtures::encode(fixtures::blocks(460, 300, fixtures::Colours::Rgb), {});
+    vcl::TImage image(nullptr);
+    image.setBounds({0, 0, 591, 310});
+    image.properties().findPublished("Center")->setInteger(image, true);
+    image.picture().readData(stream::writeJpegPictureData(file));
+    const QRect picture(65, 5, 460, 300);
+    const QImage whole = [&] {
+        QImage band(591, 310, QImage::Format_RGB32);
+        band.fill(kBackground);
+        QPainter painter(&band);
+        native::paintImage(painter, image);
+        return band;
+    }();
+    for (const QRect dirty : {QRect(0, 70, 591, 45), QRect(200, 0, 17, 310), QRect(500, 290, 91, 20), QRect(0, 0, 60, 4)}) {
+        SCOPED_TRACE(testing::Message() << dirty.x() << "," << dirty.y() << " " << dirty.width() << "x" << dirty.height());
+        QImage band(591, 310, QImage::Format_RGB32);
+        band.fill(kBackground);
+        {
+            QPainter painter(&band);
+            native::paintImage(painter, image, dirty);
+        }
+        int wrong = 0;
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x) {
+                const bool drawn = dirty.contains(x, y) && picture.contains(x, y);
+                if (band.pixel(x, y) != (drawn ? whole.pixel(x, y) : kBackground)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // QRect(left, top, width, height): the right and bottom edges stated in the
 // comments are exclusive.
 INSTANTIATE_TEST_SUITE_P(
