@@ -65,7 +65,7 @@ void FormWindow::buildControls(vcl::TWinControl& container, QWidget* parent) {
             auto* page = new ContainerWidget(*sheet, parent);
             page->setOnFirstShow([this, sheet, page] {
                 buildControls(*sheet, page);
-                orderFocusChain();
+                orderFocusChain(sheet);
             });
             continue;
         }
@@ -78,15 +78,22 @@ void FormWindow::buildControls(vcl::TWinControl& container, QWidget* parent) {
     }
 }
 
-void FormWindow::orderFocusChain() {
+void FormWindow::orderFocusChain(const vcl::TWinControl* within) {
     // Tree, the page control's tabs, then each page's article: hidden pages
-    // drop out of the chain by themselves.
+    // drop out of the chain by themselves. A page made later puts only its
+    // own controls in their places: the rest of the chain stands.
+    const auto placed = [within](const vcl::TControl* control) {
+        if (!within) return true;
+        for (const vcl::TWinControl* up = control->parent(); up; up = up->parent())
+            if (up == within) return true;
+        return false;
+    };
     QWidget* previous = nullptr;
     for (vcl::TWinControl* control : form_.tabOrderList()) {
         auto* widget = dynamic_cast<QWidget*>(control->native());
         if (!widget || !control->tabStop()) continue;
         if (auto* pages = dynamic_cast<PageControlWidget*>(widget)) widget = pages->tabBar();
-        if (previous) QWidget::setTabOrder(previous, widget);
+        if (previous && placed(control)) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
 }

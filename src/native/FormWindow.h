@@ -32,7 +32,9 @@ protected:
 private:
     void buildMenu();
     void buildControls(vcl::TWinControl& container, QWidget* parent);
-    void orderFocusChain();
+    // Orders the focus chain by the form's tab order: all of it, or only the
+    // controls inside `within`.
+    void orderFocusChain(const vcl::TWinControl* within = nullptr);
 
     vcl::TForm& form_;
     ContainerWidget* surface_;

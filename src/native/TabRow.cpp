@@ -1,11 +1,13 @@
 #include "native/TabRow.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace native {
 namespace {
@@ -32,8 +34,23 @@ protected:
         QTabBar::initStyleOption(option, index);
     }
 
+    // Qt lays the whole row out again after each tab added, measuring every
+    // caption each time: 57 captions come to some 1,600 measurements. A
+    // caption's size is measured once for its place in the row.
+    QSize tabSizeHint(int index) const override {
+        const int place = (index == 0 ? 1 : 0) | (index == count() - 1 ? 2 : 0) | (index == currentIndex() ? 4 : 0);
+        const auto key = std::make_pair(tabText(index), place);
+        if (auto found = sizes_.constFind(key); found != sizes_.cend()) return *found;
+        return *sizes_.insert(key, QTabBar::tabSizeHint(index));
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizes_.clear();
+        QTabBar::changeEvent(event);
+    }
+
 private:
     QRect painted_;
+    mutable QHash<std::pair<QString, int>, QSize> sizes_;
 };
 
 }  // namespace

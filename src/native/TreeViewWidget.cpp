@@ -102,6 +102,7 @@ void TreeViewWidget::applyColours() {
     const QFont font = toQFont(model_.effectiveFont());
     rows_->setFont(font);
     setFont(font);
+    textWidths_.clear();
     setIndentation(model_.indent());
     updateGeometries();
 }
@@ -134,7 +135,9 @@ int TreeViewWidget::shownTextsWidth() const {
     int width = 0;
     for (const QTreeWidgetItem* item = topLevelItem(0); item; item = itemBelow(item)) {
         const int start = indentation() * (depthOf(item) + (rootIsDecorated() ? 1 : 0)) + margin;
-        width = std::max(width, start + metrics.horizontalAdvance(item->text(0)));
+        auto text = textWidths_.constFind(item);
+        if (text == textWidths_.cend()) text = textWidths_.insert(item, metrics.horizontalAdvance(item->text(0)));
+        width = std::max(width, start + *text);
     }
     return width;
 }
@@ -148,6 +151,7 @@ void TreeViewWidget::nodesChanged() {
     updating_ = true;
     clear();
     items_.clear();
+    textWidths_.clear();
     const vcl::TTreeNodes& nodes = model_.items();
     for (int i = 0; i < nodes.count(); ++i) {
         vcl::TTreeNode* node = nodes.item(i);

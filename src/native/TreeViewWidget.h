@@ -44,6 +44,9 @@ private:
     bool updating_ = false;  // set while the model drives the view
     bool placingBand_ = false;
     bool sizingColumn_ = false;
+    // Each item's text width in the tree's font, measured once: the column's
+    // width is asked for at every layout, several times when a branch opens.
+    mutable QHash<const QTreeWidgetItem*, int> textWidths_;
     TreeRowDelegate* rows_ = nullptr;
 };
 

@@ -343,6 +343,21 @@ TEST_F(NativeWindow, TheScrollArrowsMoveTheRowByOneWholeTabUpToItsEnds) {
     EXPECT_EQ(pageChanges, 0);
 }
 
+TEST_F(NativeWindow, TabsTakeTheSizeOfTheirCaptionsInTheRowsFont) {
+    QTabBar& row = *pages().tabBar();
+    const int before = row.tabRect(0).width();
+    QFont larger = row.font();
+    larger.setPixelSize(2 * larger.pixelSize());
+    row.setFont(larger);
+    QTabBar fresh;
+    fresh.setFont(larger);
+    fresh.setElideMode(Qt::ElideNone);
+    fresh.addTab(row.tabText(0));
+    fresh.addTab(row.tabText(1));
+    EXPECT_GT(row.tabRect(0).width(), before);
+    EXPECT_EQ(row.tabRect(0).width(), fresh.tabRect(0).width());
+}
+
 TEST_F(NativeWindow, TheArrowsComeOnlyWhenTheTabsDoNotFit) {
     QTabBar& row = *pages().tabBar();
     Form1->PageControl1->setActivePageIndex(56);
@@ -396,6 +411,28 @@ TEST_F(NativeWindow, TabRunsTreePagesArticleAndBack) {
     sendKey(article, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Form1->PageControl1->activePageIndex(), 29);
     EXPECT_EQ(QApplication::focusWidget(), dynamic_cast<QWidget*>(Form1->RichEdit30->native()));
+}
+
+TEST_F(NativeWindow, PagesMadeLaterTakeTheirPlaceInTheFocusCycle) {
+    // Each page's views are made when it is first shown; whichever order the
+    // pages come in, Tab runs tree, tabs, the shown page's article, tree.
+    for (const int index : {45, 3, 56, 29, 0}) {
+        SCOPED_TRACE(index);
+        pages().tabBar()->setCurrentIndex(index);
+        QApplication::processEvents();
+        auto* article = dynamic_cast<QWidget*>(Form1->PageControl1->page(index)->controls().at(1)->native());
+        ASSERT_NE(article, nullptr);
+        tree().setFocus();
+        QApplication::processEvents();
+        for (QWidget* expected : std::vector<QWidget*>{pages().tabBar(), article, &tree()}) {
+            sendKey(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), expected);
+        }
+        for (QWidget* expected : std::vector<QWidget*>{article, pages().tabBar(), &tree()}) {
+            sendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), expected);
+        }
+    }
 }
 
 TEST_F(NativeWindow, APageSwitchFromInsideThePageTakesTheFocusToTheNewArticle) {
