@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRawFont>
 #include <QScreen>
 #include <QtEndian>
@@ -11,16 +12,9 @@
 
 namespace native {
 
-int QtDisplay::pixelsPerInch() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
+namespace {
 
-int QtDisplay::textHeight(const vcl::TFont& font) const { return measuredTextHeight(toQFont(font)); }
-
-int measuredTextHeight(const QFont& font) { return measuredTextMetrics(font).height; }
-
-TextMetrics measuredTextMetrics(const QFont& font) {
+TextMetrics readTextMetrics(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
@@ -39,6 +33,26 @@ TextMetrics measuredTextMetrics(const QFont& font) {
     }
     const QFontMetrics metrics(font);
     return {metrics.ascent(), metrics.ascent() + metrics.descent()};
+}
+
+}  // namespace
+
+int QtDisplay::pixelsPerInch() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+int QtDisplay::textHeight(const vcl::TFont& font) const { return measuredTextHeight(toQFont(font)); }
+
+int measuredTextHeight(const QFont& font) { return measuredTextMetrics(font).height; }
+
+TextMetrics measuredTextMetrics(const QFont& font) {
+    // Read from the face's tables once for each font: the window's layout,
+    // the tree and every article view ask again for the same ones.
+    static QHash<QString, TextMetrics> measured;
+    const QString key = font.key();
+    if (auto found = measured.constFind(key); found != measured.cend()) return *found;
+    return *measured.insert(key, readTextMetrics(font));
 }
 
 }  // namespace native
