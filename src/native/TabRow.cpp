@@ -68,6 +68,9 @@ TabRow::TabRow(QWidget* parent)
     bar_->setElideMode(Qt::ElideNone);
     left_->setArrowType(Qt::LeftArrow);
     right_->setArrowType(Qt::RightArrow);
+    // Named for screen readers, as the row's arrows of the toolkit were.
+    left_->setAccessibleName(QStringLiteral("Прокрутить вкладки влево"));
+    right_->setAccessibleName(QStringLiteral("Прокрутить вкладки вправо"));
     for (QToolButton* arrow : {left_, right_}) {
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);  // not a stop of the focus chain
