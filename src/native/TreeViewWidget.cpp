@@ -45,7 +45,12 @@ private:
 
 TreeViewWidget::TreeViewWidget(vcl::TTreeView& model, QWidget* parent) : QTreeWidget(parent), model_(model) {
     model_.setNative(this);
-    if (QStyle* style = classicStyle()) setStyle(style);
+    if (QStyle* style = classicStyle()) {
+        setStyle(style);
+        // A style set on a widget is not passed on to its children.
+        verticalScrollBar()->setStyle(style);
+        horizontalScrollBar()->setStyle(style);
+    }
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
