@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include "native/ArticleLayout.h"
 #include "native/ClassicStyle.h"
@@ -235,6 +237,14 @@ QPointF ArticleView::ontoLineText(QPointF point) const {
     const QRectF text = line.naturalTextRect().translated(0, blockTop);
     if (point.y() >= text.top() && point.y() < text.bottom()) return point;
     return {point.x(), text.center().y()};
+}
+
+QMimeData* ArticleView::createMimeDataFromSelection() const {
+    // The article is plain text: the formats that place its stress marks are
+    // the view's own and go nowhere else.
+    auto* copied = new QMimeData;
+    copied->setText(textCursor().selection().toPlainText());
+    return copied;
 }
 
 bool ArticleView::focusNextPrevChild(bool next) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -122,6 +123,21 @@ TEST(ArticleInput, CtrlCCopiesTheSelectedCharacters) {
     QTest::mouseDClick(page.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::keyClick(page.view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("платами"));
+}
+
+TEST(ArticleInput, CopiedTextCarriesNoneOfTheViewsOwnFormats) {
+    // The stress marks are placed through formats of the view's own; what is
+    // copied is the article's text, plain, marks included.
+    ArticlePage page({u"Процессо\u0301р и О\u0301ЗУ"});
+    page.show();
+    page.view->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(page.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page.view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QString::fromStdU16String(u"Процессо\u0301р и О\u0301ЗУ"));
+    EXPECT_EQ(copied->formats(), QStringList{QStringLiteral("text/plain")});
 }
 
 struct FocusKeyCase {
