@@ -11,12 +11,46 @@
 namespace native {
 namespace {
 
-// The classic scroll bar's trough is a checkerboard of two colours, which
-// Qt fills pixel by pixel through a pattern brush on every paint; the same
-// checkerboard as a tile of pixels is copied instead, looking the same.
+// The classic scroll bar's trough is a checkerboard of two colours, and the
+// tree's lines are dotted, both of which Qt fills through a pattern brush,
+// pixel by pixel, on every paint; the same pattern as a tile of pixels is
+// copied instead, looking the same.
 class ClassicStyleWithFastTrough : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    // The tree's dotted lines, as the classic style draws them, but with a
+    // tile of dots in place of its pattern brush, which Qt sets up anew for
+    // every line of every row.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorBranch || option->direction == Qt::RightToLeft) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        constexpr int kBox = 9;  // the plus and minus box
+        const QRect& r = option->rect;
+        const int midH = r.x() + r.width() / 2;
+        const int midV = r.y() + r.height() / 2;
+        int beforeH = midH, beforeV = midV, afterH = midH, afterV = midV;
+        if (option->state & State_Children) {
+            beforeH -= kBox / 2;
+            beforeV -= kBox / 2;
+            afterH += kBox / 2;
+            afterV += kBox / 2;
+            painter->drawLine(beforeH + 2, beforeV + 4, beforeH + 6, beforeV + 4);
+            if (!(option->state & State_Open)) painter->drawLine(beforeH + 4, beforeV + 2, beforeH + 4, beforeV + 6);
+            const QPen pen = painter->pen();
+            painter->setPen(option->palette.dark().color());
+            painter->drawRect(beforeH, beforeV, kBox - 1, kBox - 1);
+            painter->setPen(pen);
+        }
+        const QBrush dots(dotTile(option->palette.dark().color()));
+        if (option->state & State_Item) painter->fillRect(afterH, midV, r.right() - afterH + 1, 1, dots);
+        if (option->state & State_Sibling) painter->fillRect(midH, afterV, 1, r.bottom() - afterV + 1, dots);
+        if (option->state & (State_Open | State_Children | State_Item | State_Sibling))
+            painter->fillRect(midH, r.y(), 1, beforeV - r.y(), dots);
+    }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
@@ -35,6 +69,19 @@ public:
     }
 
 private:
+    // The 50 % pattern's dots alone, the rest see-through, made once for
+    // each colour.
+    static QPixmap dotTile(const QColor& ink) {
+        static QHash<QRgb, QPixmap> tiles;
+        if (auto found = tiles.constFind(ink.rgba()); found != tiles.cend()) return *found;
+        QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                if ((x + y) % 2 == 1) tile.setPixelColor(x, y, ink);
+        return *tiles.insert(ink.rgba(), QPixmap::fromImage(tile));
+    }
+
     // An 8 x 8 tile of the 50 % pattern, ink where x + y is odd, made once
     // for each pair of colours.
     static QPixmap trough(const QColor& ink, const QColor& paper) {

@@ -4,14 +4,13 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
 
 #include "native/Dispatch.h"
 #include "native/ClassicStyle.h"
 #include "native/Palette.h"
-#include "native/QtDisplay.h"
+#include "native/TreeRowDelegate.h"
 
 namespace native {
 namespace {
@@ -25,23 +24,6 @@ int depthOf(const QTreeWidgetItem* item) {
 }
 
 }  // namespace
-
-// Rows as high as the native tree makes them for its font: the text's height
-// and three pixels for the focus frame, rounded down to an even number, as
-// the native tree keeps its rows unless told otherwise.
-class TreeRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void setFont(const QFont& font) { rowHeight_ = (measuredTextHeight(font) + 3) & ~1; }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
-    }
-
-private:
-    int rowHeight_ = 16;
-};
 
 TreeViewWidget::TreeViewWidget(vcl::TTreeView& model, QWidget* parent) : QTreeWidget(parent), model_(model) {
     model_.setNative(this);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -177,6 +178,53 @@ TEST(TreeScrollBar, ComesWithAShownTextThatDoesNotFitAndReachesItsEnd) {
     EXPECT_FALSE(bar.isVisible()) << "gone again with the long node";
 }
 
+// The rows as the style draws them, for a row delegate that keeps the tree's
+// row height and leaves all the drawing to the style.
+class StylesOwnRows : public QStyledItemDelegate {
+public:
+    explicit StylesOwnRows(const QAbstractItemDelegate& rows) : rows_(rows) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return rows_.sizeHint(option, index);
+    }
+
+private:
+    const QAbstractItemDelegate& rows_;
+};
+
+TEST(TreeRowsDrawn, PixelForPixelAsTheStyleDrawsThem) {
+    ensureApplication();
+    Tree tree(kSystemUnit);
+    for (int i : {0, 1, 6, 10, 12}) tree.expand(i);
+    struct State {
+        const char* name;
+        int selected;
+        bool focused;
+    };
+    for (const State state : {State{"nothing selected", -1, false}, State{"a row selected", 7, false},
+                              State{"selected, with the focus", 13, true}, State{"the first row", 0, true}}) {
+        SCOPED_TRACE(state.name);
+        if (state.selected >= 0) tree.model.setSelected(tree.model.items().item(state.selected));
+        if (state.focused) {
+            tree.view->activateWindow();
+            tree.view->setFocus();
+        } else {
+            tree.view->clearFocus();
+        }
+        QApplication::processEvents();
+        QAbstractItemDelegate* rows = tree.view->itemDelegate();
+        const QImage ours = shot(*tree.view);
+        StylesOwnRows style(*rows);
+        tree.view->setItemDelegate(&style);
+        const QImage theStyles = shot(*tree.view);
+        tree.view->setItemDelegate(rows);
+        ASSERT_EQ(ours.size(), theStyles.size());
+        int different = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) different += ours.pixel(x, y) != theStyles.pixel(x, y);
+        EXPECT_EQ(different, 0);
+    }
+}
+
 // The classic look the tree shares with the articles draws the scroll bar
 // trough as the classic style does, pixel for pixel, wherever it stands.
 QImage trough(const QStyle& style, QStyle::ControlElement element, bool pressed, QPoint origin) {
@@ -204,6 +252,33 @@ TEST(ClassicStyle, DrawsTheScrollBarTroughAsTheClassicStyleDoes) {
                 EXPECT_EQ(trough(*native::classicStyle(), element, pressed, origin),
                           trough(*windows, element, pressed, origin));
             }
+}
+
+QImage branch(const QStyle& style, QStyle::State state, QPoint origin) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(treeColour());
+    QStyleOption option;
+    option.rect = QRect(origin, QSize(19, 16));
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled | state;
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter);
+    return image;
+}
+
+TEST(ClassicStyle, DrawsTheTreesLinesAndButtonsAsTheClassicStyleDoes) {
+    ensureApplication();
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(windows && native::classicStyle());
+    using S = QStyle::StateFlag;
+    for (const QStyle::State state : {QStyle::State(S::State_Item), QStyle::State(S::State_Item | S::State_Sibling),
+                                      QStyle::State(S::State_Sibling), QStyle::State(S::State_Item | S::State_Children),
+                                      QStyle::State(S::State_Item | S::State_Children | S::State_Open),
+                                      QStyle::State(S::State_Children | S::State_Open | S::State_Sibling)})
+        for (const QPoint origin : {QPoint(0, 0), QPoint(3, 0), QPoint(0, 5), QPoint(6, 9)}) {
+            SCOPED_TRACE(testing::Message() << "state " << int(state) << " at " << origin.x() << "," << origin.y());
+            EXPECT_EQ(branch(*native::classicStyle(), state, origin), branch(*windows, state, origin));
+        }
 }
 
 }  // namespace
