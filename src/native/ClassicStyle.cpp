@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace native {
 namespace {
@@ -18,6 +19,15 @@ namespace {
 class ClassicStyleWithFastTrough : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    // The classic style keeps its scroll bars 16 pixels wide at every
+    // density; the native ones grow with it, as the rest of the look does.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin) return size;
+        const int dpi = widget ? widget->logicalDpiX() : 96;
+        return dpi > 96 ? (size * dpi + 48) / 96 : size;
+    }
 
     // The tree's dotted lines, as the classic style draws them, but with a
     // tile of dots in place of its pattern brush, which Qt sets up anew for

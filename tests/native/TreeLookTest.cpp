@@ -281,4 +281,32 @@ TEST(ClassicStyle, DrawsTheTreesLinesAndButtonsAsTheClassicStyleDoes) {
         }
 }
 
+// A widget on a screen of the given density.
+class AtDensity : public QWidget {
+public:
+    explicit AtDensity(int dpi) : dpi_(dpi) {}
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmDpiX || metric == PdmDpiY) return dpi_;
+        return QWidget::metric(metric);
+    }
+
+private:
+    int dpi_;
+};
+
+TEST(ClassicStyle, ScrollBarsGrowWithTheDensityAsNativeOnesDo) {
+    ensureApplication();
+    struct Case {
+        int dpi;
+        int extent;
+    };
+    for (const Case row : {Case{96, 16}, Case{120, 20}, Case{144, 24}, Case{168, 28}, Case{192, 32}}) {
+        SCOPED_TRACE(row.dpi);
+        const AtDensity widget(row.dpi);
+        EXPECT_EQ(native::classicStyle()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widget), row.extent);
+    }
+}
+
 }  // namespace
