@@ -31,7 +31,7 @@ QString keyOf(const QStyleOptionViewItem& item) {
 
 void TreeRowDelegate::setFont(const QFont& font) {
     rowHeight_ = (measuredTextHeight(font) + 3) & ~1;
-    forgetTexts();
+    texts_.clear();
 }
 
 QSize TreeRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

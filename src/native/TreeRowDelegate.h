@@ -26,9 +26,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // Forgets every placed text (the texts or the style have changed).
-    void forgetTexts() { texts_.clear(); }
-
 private:
     // An item's text, laid out and shaped once: where it goes within the
     // item's box and the line that draws it.
