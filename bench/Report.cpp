@@ -56,6 +56,15 @@ void row(std::FILE* out, const std::string& what, const Spread& program, const S
                  baseline ? cell(*baseline).c_str() : "", ratio.c_str(), goal.c_str());
 }
 
+// A row whose figure is taken the same way from the program's runs and the
+// bare window's.
+void sameRow(std::FILE* out, const std::string& what, const std::vector<Figures>& program,
+             const std::vector<Figures>& baseline, const std::function<double(const Figures&)>& figure,
+             const std::string& goal) {
+    const Spread bare = over(baseline, figure);
+    row(out, what, over(program, figure), &bare, goal);
+}
+
 double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
 
 }  // namespace
@@ -75,12 +84,10 @@ void printReport(std::FILE* out, const std::vector<Figures>& program, const std:
         std::fprintf(out, "stand-ins for %d articles and pictures still missing from content/\n", shape.standIns);
     std::fprintf(out, "%-40s %-22s %-22s %6s  %s\n", "", "program", "bare window", "ratio", "goal");
 
-    const Spread paint = over(program, [](const Figures& f) { return f.firstPaintMs; });
-    const Spread basePaint = over(baseline, [](const Figures& f) { return f.firstPaintMs; });
-    row(out, "start to first paint, ms", paint, &basePaint, "1.15");
-    const Spread made = over(program, [](const Figures& f) { return f.windowMadeMs; });
-    const Spread baseMade = over(baseline, [](const Figures& f) { return f.windowMadeMs; });
-    row(out, "  of which making the window, ms", made, &baseMade, "1.30");
+    sameRow(out, "start to first paint, ms", program, baseline,
+            [](const Figures& f) { return f.firstPaintMs; }, "1.15");
+    sameRow(out, "  of which making the window, ms", program, baseline,
+            [](const Figures& f) { return f.windowMadeMs; }, "1.30");
 
     const Spread baseFirst = over(baseline, [&](const Figures& f) { return median(firstShowings(f, all)); });
     const Spread first = over(program, [&](const Figures& f) { return median(firstShowings(f, withContent)); });
@@ -95,20 +102,16 @@ void printReport(std::FILE* out, const std::vector<Figures>& program, const std:
         const Spread heavy = over(program, [&](const Figures& f) { return f.firstShowMs[heaviest].value_or(0); });
         row(out, "heaviest page (" + std::to_string(heaviest) + ") first shown, ms", heavy, &baseFirst, "1.50");
     }
-    const Spread firstSlowest = over(program, [&](const Figures& f) { return slowest(firstShowings(f, all)); });
-    const Spread baseFirstSlowest = over(baseline, [&](const Figures& f) { return slowest(firstShowings(f, all)); });
-    row(out, "page first shown, slowest ms", firstSlowest, &baseFirstSlowest, "");
+    sameRow(out, "page first shown, slowest ms", program, baseline,
+            [&](const Figures& f) { return slowest(firstShowings(f, all)); }, "");
 
-    const Spread again = over(program, [](const Figures& f) { return median(f.againShowMs); });
-    const Spread baseAgain = over(baseline, [](const Figures& f) { return median(f.againShowMs); });
-    row(out, "page shown again, median ms", again, &baseAgain, "1.15");
-    const Spread againSlowest = over(program, [](const Figures& f) { return slowest(f.againShowMs); });
-    const Spread baseAgainSlowest = over(baseline, [](const Figures& f) { return slowest(f.againShowMs); });
-    row(out, "page shown again, slowest ms", againSlowest, &baseAgainSlowest, "");
+    sameRow(out, "page shown again, median ms", program, baseline,
+            [](const Figures& f) { return median(f.againShowMs); }, "1.15");
+    sameRow(out, "page shown again, slowest ms", program, baseline,
+            [](const Figures& f) { return slowest(f.againShowMs); }, "");
 
-    const Spread atStart = over(program, [](const Figures& f) { return mib(f.residentAtStartKiB); });
-    const Spread baseAtStart = over(baseline, [](const Figures& f) { return mib(f.residentAtStartKiB); });
-    row(out, "resident after first paint, MiB", atStart, &baseAtStart, "");
+    sameRow(out, "resident after first paint, MiB", program, baseline,
+            [](const Figures& f) { return mib(f.residentAtStartKiB); }, "");
     const Spread atEnd = over(program, [](const Figures& f) { return mib(f.residentAtEndKiB); });
     const Spread baseAtEnd = over(baseline, [](const Figures& f) { return mib(f.residentAtEndKiB); });
     row(out, "resident after every page, MiB", atEnd, &baseAtEnd, "");

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -82,10 +81,14 @@ ArticleView::ArticleView(vcl::TRichEdit& model, QWidget* parent)
 ArticleView::~ArticleView() { model_.setNative(nullptr); }
 
 void ArticleView::textChanged() {
+    // The paragraphs one after another, a line feed between each two.
     const auto& paragraphs = model_.paragraphs();
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(paragraphs.size()));
-    for (const auto& paragraph : paragraphs) lines.append(QString::fromStdU16String(paragraph));
+    QString text;
+    text.reserve(static_cast<qsizetype>(model_.textLength()));
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) text += QChar::LineFeed;
+        text += QStringView(paragraphs[i].data(), static_cast<qsizetype>(paragraphs[i].size()));
+    }
     // Every change of the text's width lays the shown lines out again, and
     // the vertical bar, coming in when the text outgrows the view, is such a
     // change: it comes in first, so that the text is laid out at the width
@@ -99,7 +102,7 @@ void ArticleView::textChanged() {
         // a screenful at the text's end for its scroll range: once will do.
         const QSignalBlocker quiet(layout_);
         // One document change for the whole article: the longest has 345 lines.
-        setPlainText(lines.join(QChar::LineFeed));
+        setPlainText(text);
         marks_->textChanged();
     }
     layout_->announceNewSize();

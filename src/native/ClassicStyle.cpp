@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <utility>
 
 namespace native {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // tree's lines are dotted, both of which Qt fills through a pattern brush,
 // pixel by pixel, on every paint; the same pattern as a tile of pixels is
 // copied instead, looking the same.
-class ClassicStyleWithFastTrough : public QProxyStyle {
+class ClassicLook : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -55,7 +56,7 @@ public:
             painter->drawRect(beforeH, beforeV, kBox - 1, kBox - 1);
             painter->setPen(pen);
         }
-        const QBrush dots(dotTile(option->palette.dark().color()));
+        const QBrush dots(checkerTile(option->palette.dark().color(), Qt::transparent));
         if (option->state & State_Item) painter->fillRect(afterH, midV, r.right() - afterH + 1, 1, dots);
         if (option->state & State_Sibling) painter->fillRect(midH, afterV, 1, r.bottom() - afterV + 1, dots);
         if (option->state & (State_Open | State_Children | State_Item | State_Sibling))
@@ -73,34 +74,22 @@ public:
         const QColor paper = pressed ? option->palette.dark().color() : option->palette.window().color();
         painter->save();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(trough(ink, paper)));
+        painter->setBrush(QBrush(checkerTile(ink, paper)));
         painter->drawRect(option->rect);
         painter->restore();
     }
 
 private:
-    // The 50 % pattern's dots alone, the rest see-through, made once for
-    // each colour.
-    static QPixmap dotTile(const QColor& ink) {
-        static QHash<QRgb, QPixmap> tiles;
-        if (auto found = tiles.constFind(ink.rgba()); found != tiles.cend()) return *found;
-        QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
-        for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x)
-                if ((x + y) % 2 == 1) tile.setPixelColor(x, y, ink);
-        return *tiles.insert(ink.rgba(), QPixmap::fromImage(tile));
-    }
-
-    // An 8 x 8 tile of the 50 % pattern, ink where x + y is odd, made once
-    // for each pair of colours.
-    static QPixmap trough(const QColor& ink, const QColor& paper) {
-        static QHash<quint64, QPixmap> tiles;
-        const quint64 key = (quint64(ink.rgb()) << 32) | paper.rgb();
+    // An 8 x 8 tile of the 50 % pattern: ink where x + y is odd, paper (or
+    // nothing, for a see-through paper) elsewhere; made once for each pair.
+    static QPixmap checkerTile(const QColor& ink, const QColor& paper) {
+        static QHash<std::pair<QRgb, QRgb>, QPixmap> tiles;
+        const auto key = std::make_pair(ink.rgba(), paper.rgba());
         if (auto found = tiles.constFind(key); found != tiles.cend()) return *found;
-        QImage tile(8, 8, QImage::Format_RGB32);
+        // An opaque tile is copied, a see-through one blended.
+        QImage tile(8, 8, paper.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < tile.height(); ++y)
-            for (int x = 0; x < tile.width(); ++x) tile.setPixel(x, y, ((x + y) % 2 == 1 ? ink : paper).rgb());
+            for (int x = 0; x < tile.width(); ++x) tile.setPixelColor(x, y, (x + y) % 2 == 1 ? ink : paper);
         return *tiles.insert(key, QPixmap::fromImage(tile));
     }
 };
@@ -110,7 +99,7 @@ private:
 QStyle* classicStyle() {
     static QStyle* const style = [] {
         QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
-        return windows ? static_cast<QStyle*>(new ClassicStyleWithFastTrough(windows)) : nullptr;
+        return windows ? static_cast<QStyle*>(new ClassicLook(windows)) : nullptr;
     }();
     return style;
 }
