@@ -78,8 +78,10 @@ Figures measureProgram(const char* programPath, std::int64_t launchNs, const std
     // The stand-ins' description is not the program's work: the time it takes
     // to load it is left out of the first paint.
     const auto preparing = Clock::now();
-    const bool full = !fullFile.empty();
-    if (full) FullForm::description = loadFullDescription(fullFile, &figures.standIns);
+    if (!fullFile.empty()) FullForm::description = loadFullDescription(fullFile, &figures.standIns);
+    // With nothing left to stand in for, the program reads its own.
+    const bool full = figures.standIns > 0;
+    if (!full) std::vector<std::uint8_t>().swap(FullForm::description);
     const double preparedMs = msSince(preparing);
 
     // The main block's steps, up to its loop.
@@ -91,8 +93,14 @@ Figures measureProgram(const char* programPath, std::int64_t launchNs, const std
     vcl::Application->initialize();
     vcl::Application->setMainFormOnTaskBar(true);
     vcl::Application->setTitle(u"BMProg");
-    if (full) vcl::Application->createForm<FullForm>(Form1);
-    else vcl::Application->createForm<TForm1>(Form1);
+    if (full) {
+        vcl::Application->createForm<FullForm>(Form1);
+        // The window keeps nothing of its description, and the program lets
+        // the pages of its own go once it is read: so goes the stand-ins'.
+        std::vector<std::uint8_t>().swap(FullForm::description);
+    } else {
+        vcl::Application->createForm<TForm1>(Form1);
+    }
     figures.windowMadeMs = msSince(making);
 
     // What the loop does before it waits: show, activate, focus.
